@@ -1,0 +1,12 @@
+#pragma once
+// Batch mode: every input line holds the four box texts in the order source base, numeral,
+// target base, precision, separated by TAB; a trailing CR is dropped and a last line without a
+// newline counts. Writes exactly one line per input line, in order: the result, or "error: "
+// and the message as the error box shows it. Streams in fixed-size blocks; memory grows only
+// with the longest line.
+//   "16\t1A,8\t10\t5\n"  -> "26,5\n"
+//   "10\t5\n"            -> "error: ...\n"   (a line without exactly four fields)
+// Returns 0 if every line converted, 1 otherwise.
+#include <cstdio>
+
+int RunBatch(std::FILE* in, std::FILE* out);

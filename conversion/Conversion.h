@@ -1,0 +1,47 @@
+#pragma once
+// Rewriting a non-negative numeral from one positional base into another, through an 80-bit
+// extended real. Digits are "0"-"9" and "A"-"F" (either case on input, capitals on output);
+// the fraction follows a comma ','. Bases and the precision are 8-bit values.
+// Every routine reports failure only by throwing; none keeps any state.
+#include <cstdint>
+#include <string>
+
+// The text of one digit value.
+//   IntToDigit(9)  -> "9"
+//   IntToDigit(15) -> "F"
+//   IntToDigit(16) throws
+// Throws rtl::Exception "IntToDigit. Числу не сопоставлена цифра!" for a value above 15.
+std::string IntToDigit(std::uint8_t value);
+
+// The value of one digit character in `base`. The base is checked first, on every call.
+//   DigitToInt('f', 16) -> 15
+//   DigitToInt(',', 0)  throws the base error, not the unknown-symbol one
+//   DigitToInt('G', 36) throws the unknown-symbol error: no base gains digits beyond F
+// Throws rtl::Exception with the tag "DigitToInt.": base below 2; a byte that is no digit (any
+// byte above 127 included); a digit not below the base.
+std::uint8_t DigitToInt(char c, std::uint8_t base);
+
+// Reads a non-negative numeral in `base` (fraction after ',', never '.') into an extended real.
+// Each digit contributes d * base^k, the power formed (by binary exponentiation) before the digit
+// is read, the terms added from the most significant down; the fraction digits make a second
+// such sum, divided by base^m for m fraction digits; the two parts are added last.
+//   NradixStrToNumber("1A,8", 16) -> 26.5
+//   NradixStrToNumber(",", 0)     -> 0        no digit is read, so the base is never checked
+//   NradixStrToNumber("1e3", 10)  throws      'e' is the digit 14, too large for base 10
+// Throws rtl::Exception: empty text ("NradixStrToNumber." tag), bad base or digit (DigitToInt's
+// tag, at the first digit that fails, integer digits first); rtl::EOverflow out of range.
+long double NradixStrToNumber(std::string text, std::uint8_t base);
+
+// Converts `srcText` in `srcBase` into `trgBase` with at most `precision` fraction digits, cut
+// (never rounded) from the extended real that was read. The comma appears only when the
+// fraction part is not zero; writing stops early once the remaining fraction is exactly zero.
+// `result` is assigned last, so a throw leaves it as it was.
+//   TransformNumberStr(16, "1A,8", 10, 5, r) -> r == "26,5"
+//   TransformNumberStr(10, "0,5", 10, 0, r)  -> r == "0,"
+//   TransformNumberStr(10, "0,1", 10, 25, r) -> r == "0,1"   0.1L * 10 rounds to exactly 1
+// Throws: the errors of NradixStrToNumber (the source is always read first); rtl::EInvalidOp for
+// an integer part of 2^63 or more; rtl::EDivByZero for target base 0; rtl::Exception
+// "TransformNumberStr. ..." for target base 1; IntToDigit's error when a target digit is 16 or
+// more (target bases above 16).
+void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+                        std::uint8_t precision, std::string& result);

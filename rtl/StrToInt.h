@@ -1,0 +1,21 @@
+#pragma once
+// The integer-from-text rule of the window's boxes.
+//   - leading blanks (the space character only) are skipped;
+//   - then an optional '+' or '-';
+//   - then decimal digits, or hexadecimal digits (either case) after "$", "x", "X", "0x" or "0X";
+//   - nothing may follow, not even a blank, and at least one digit is needed;
+//   - a decimal value must lie in -2147483648..2147483647; a hexadecimal one may have any number
+//     of leading zeros and at most 8 further digits, taken as a 32-bit pattern, then negated if
+//     '-' came first.
+//   StrToInt(" +42")      -> 42
+//   StrToInt("$FFFFFFFF") -> -1          a 32-bit pattern
+//   StrToInt("16 ")       throws EConvertError "'16 ' is not a valid integer value"
+// Throws EConvertError with "'<text>' is not a valid integer value", quoting the whole text.
+#include <cstdint>
+#include <string>
+
+namespace rtl {
+
+std::int32_t StrToInt(std::string text);
+
+}  // namespace rtl

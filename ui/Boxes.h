@@ -1,0 +1,25 @@
+#pragma once
+// The window's reading rules, without any widget, so the window and the command line agree on
+// every input. Texts are UTF-8 as typed.
+#include <cstdint>
+#include <string>
+
+// What the four input boxes hold.
+struct BoxTexts {
+    std::string srcBase;
+    std::string srcNum;
+    std::string trgBase;
+    std::string trgPrecision;
+};
+
+// A box's integer (rtl::StrToInt) reduced to its low 8 bits.
+//   BoxToByte("266") -> 10     BoxToByte("-1") -> 255     BoxToByte("$10") -> 16
+// Throws rtl::EConvertError naming the whole text.
+std::uint8_t BoxToByte(std::string text);
+
+// One click: reads the precision, the target base, the source numeral (unchanged: no trimming,
+// no change of case) and the source base, in that order, then converts.
+//   {"16", "1A,8", "10", "5"} -> "26,5"
+//   {"q", "", "", "abc"}       throws EConvertError naming "abc": the precision is read first
+// Throws whatever the first failing step throws.
+std::string BoxesToResult(const BoxTexts& boxes);
