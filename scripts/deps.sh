@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a group of jobs needs, only those that are missing.
+# Quick when everything is there. Usage: scripts/deps.sh GROUP...  (build, gui, test, bench, fuzz)
+set -euo pipefail
+
+declare -A group=(
+  [build]="g++ cmake ninja-build pkg-config"
+  [gui]="qt6-base-dev fonts-liberation2"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool"
+  [bench]="libbenchmark-dev libmpfr-dev hyperfine bc xvfb xauth x11-utils xdotool time"
+  [fuzz]="clang libclang-rt-14-dev"
+)
+
+wanted=()
+for g in "$@"; do
+  [[ -n "${group[$g]+x}" ]] || { echo "deps.sh: unknown group '$g'" >&2; exit 2; }
+  for p in ${group[$g]}; do wanted+=("$p"); done
+done
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+if [[ $(id -u) -ne 0 ]]; then
+  echo "deps.sh: need root to install packages (run as root or install them yourself)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

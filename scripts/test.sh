@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test.
+#   scripts/test.sh              developer build (warnings as errors) in build/
+#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build
+flags=()
+if [[ "${1:-}" == "--sanitize" ]]; then
+  dir=build-asan
+  flags+=(-DENABLE_SANITIZERS=ON -DCMAKE_BUILD_TYPE=Debug)
+fi
+
+bash scripts/deps.sh build gui test
+
+# A CMake warning while configuring counts as a failure.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake -S . -B "$dir" -G Ninja -DWARNINGS_AS_ERRORS=ON "${flags[@]}" 2>&1 | tee "$log"
+if grep -q 'CMake Warning' "$log"; then
+  echo "test.sh: CMake warned while configuring" >&2
+  exit 1
+fi
+cmake --build "$dir" --parallel "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
