@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build gui
-cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build build --parallel "$(nproc)" --target radixconv
-exec ./build/ui/radixconv
+cmake -S . -B build-app -G Ninja -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-app --parallel "$(nproc)" --target radixconv
+exec ./build-app/ui/radixconv

@@ -17,7 +17,7 @@ bash scripts/deps.sh build gui test
 # A CMake warning while configuring counts as a failure.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-cmake -S . -B "$dir" -G Ninja -DWARNINGS_AS_ERRORS=ON "${flags[@]}" 2>&1 | tee "$log"
+cmake -S . -B "$dir" -G Ninja -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON "${flags[@]}" 2>&1 | tee "$log"
 if grep -q 'CMake Warning' "$log"; then
   echo "test.sh: CMake warned while configuring" >&2
   exit 1
