@@ -47,7 +47,9 @@ int ConvertOnce(const std::vector<std::string>& values) {
         std::printf("%s\n", result.c_str());
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", rtl::ErrorBoxText(e).c_str());
+        // Written whole: a quoted box text may hold a NUL.
+        const std::string text = rtl::ErrorBoxText(e) + '\n';
+        std::fwrite(text.data(), 1, text.size(), stderr);
         return 1;
     }
 }

@@ -1,8 +1,13 @@
 #include "rtl/ErrorText.h"
 
+#include "rtl/Exceptions.h"
+
 namespace rtl {
 
-std::string ErrorBoxText(const std::exception& e) { return ErrorBoxText(std::string(e.what())); }
+std::string ErrorBoxText(const std::exception& e) {
+    if (const auto* own = dynamic_cast<const Exception*>(&e)) return ErrorBoxText(own->Message());
+    return ErrorBoxText(std::string(e.what()));
+}
 
 std::string ErrorBoxText(std::string message) {
     // Compared as a byte: a Cyrillic letter's last UTF-8 byte is above 127, so it gets the full

@@ -3,15 +3,22 @@
 // `what()` is the message the user reads (UTF-8).
 //   throw Exception("DigitToInt. ...!")   carries the text as given
 //   throw EOverflow()                     carries "Floating point overflow"
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace rtl {
 
-// The general exception: one message text, nothing else.
-class Exception : public std::runtime_error {
+// The general exception: one message text, nothing else. The text may hold any byte, NUL
+// included (a quoted box text can); `Message()` has all of it, `what()` stops at a NUL.
+class Exception : public std::exception {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 // A text that is no integer (see StrToInt).
