@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Command-line checks: each case runs radixconv-cli and compares its standard output, standard
+# error and exit status exactly. Usage: cases.sh CASE PATH_TO_RADIXCONV_CLI
+set -u
+name=$1
+cli=$2
+
+fail=0
+# expect RC STDOUT STDERR [STDIN] -- ARGS...
+expect() {
+  local rc=$1 out=$2 err=$3 in=""
+  shift 3
+  if [[ $1 != -- ]]; then in=$1; shift; fi
+  shift
+  local got_out got_err got_rc errfile
+  errfile=$(mktemp)
+  got_out=$(printf '%s' "$in" | "$cli" "$@" 2>"$errfile"; echo "rc=$?")
+  got_rc=${got_out##*rc=}
+  got_out=${got_out%rc=*}
+  got_err=$(cat "$errfile"; echo x)
+  got_err=${got_err%x}
+  rm -f "$errfile"
+  if [[ "$got_rc" != "$rc" || "$got_out" != "$out" || "$got_err" != "$err" ]]; then
+    printf 'args:   %q\n' "$@"
+    printf 'status: %s, expected %s\n' "$got_rc" "$rc"
+    printf 'stdout: %q\nexpect: %q\n' "$got_out" "$out"
+    printf 'stderr: %q\nexpect: %q\n' "$got_err" "$err"
+    fail=1
+  fi
+}
+
+tenth67="0,0001100110011001100110011001100110011001100110011001100110011001101"
+third_bits="0,01010101010101010101010101010101010101010101010101010101010101011"
+nl=$'\n'
+
+case $name in
+  hex_to_dec)        expect 0 "26,5$nl" "" -- 16 1A,8 10 5 ;;
+  tenth_whole)       expect 0 "$tenth67$nl" "" -- 10 0,1 2 80 ;;
+  precision_cut)     expect 0 "0,00011001100110011001$nl" "" -- 10 0,1 2 20 ;;
+  two_to_63)         expect 1 "" "Invalid floating point operation.$nl" -- 10 9223372036854775808 16 0 ;;
+  all_empty)         expect 1 "" "'' is not a valid integer value.$nl" -- "" "" "" "" ;;
+  reading_order)     expect 1 "" "'abc' is not a valid integer value.$nl" -- q 1 10 abc ;;
+  own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl" -- 10 " 5" 10 0 ;;
+  division_by_zero)  expect 1 "" "Division by zero.$nl" -- 10 5 0 3 ;;
+  target_base_one)   expect 1 "" "TransformNumberStr. Основание системы счисления должно быть >= 2!$nl" -- 10 5 1 3 ;;
+  # Arguments that start with '-' are values: -246 is 10 in 8 bits, -1 is 255.
+  dash_values)       expect 0 "1100$nl" "" -- -246 12 2 0 ;;
+  precision_minus_1) expect 0 "$third_bits$nl" "" -- 3 0,1 2 -1 ;;
+  hex_box_values)    expect 0 "FF$nl" "" -- '$A' 255 0x10 0 ;;
+  double_dash)       expect 0 "26,5$nl" "" -- -- 16 1A,8 10 5 ;;
+  usage_no_args)     expect 2 "" "$("$cli" 2>&1)$nl" -- ;;
+  usage_three_args)  expect 2 "" "$("$cli" 2>&1)$nl" -- 16 1A,8 10 ;;
+  usage_five_args)   expect 2 "" "$("$cli" 2>&1)$nl" -- 16 1A,8 10 5 5 ;;
+  usage_batch_args)  expect 2 "" "$("$cli" 2>&1)$nl" -- --batch x ;;
+  version)           expect 0 "radixconv-cli @PROJECT_VERSION@$nl" "" -- --version ;;
+  help)
+    out=$("$cli" --help); rc=$?
+    [[ $rc == 0 && $out == Использование:* && $out == *--batch* ]] || { echo "bad help: $rc"; fail=1; } ;;
+  batch_mixed)
+    # Good and bad lines, CRLF, a line with too few fields, a last line without a newline.
+    input=$'16\t1A,8\t10\t5\n10\t5\t0\t3\r\n10\t5\n\n3\t0,1\t2\t-1\n\t\t\t\n10\t255\t16\t0'
+    expected="26,5
+error: Division by zero.
+error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.
+error: В строке должно быть 4 поля, разделённых табуляцией, а их 1.
+$third_bits
+error: '' is not a valid integer value.
+FF
+"
+    expect 1 "$expected" "" "$input" -- --batch ;;
+  batch_all_good)    expect 0 "26,5${nl}FF$nl" "" $'16\t1A,8\t10\t5\r\n10\t255\t16\t0\n' -- --batch ;;
+  batch_empty)       expect 0 "" "" "" -- --batch ;;
+  batch_long_line)
+    # A line far longer than the reading block is still one line (the power of its first digit
+    # leaves the extended range).
+    long=$(printf '0%.0s' $(seq 1 200000))
+    expect 1 "error: Floating point overflow.$nl" "" $'10\t'"$long"$'\t10\t5\n' -- --batch ;;
+  *) echo "unknown case $name"; exit 2 ;;
+esac
+exit $fail
