@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
-# Quick when everything is there. Usage: scripts/deps.sh GROUP...  (build, gui, test, bench, fuzz)
+# Quick when everything is there. Usage: scripts/deps.sh GROUP...  (build, gui, test, bench, fuzz, package)
 set -euo pipefail
 
 declare -A group=(
-  [build]="g++ cmake ninja-build pkg-config"
+  [build]="g++ cmake ninja-build pkg-config librsvg2-bin"
   [gui]="qt6-base-dev fonts-liberation2"
   [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool"
   [bench]="libbenchmark-dev libmpfr-dev hyperfine bc xvfb xauth x11-utils xdotool time"
   [fuzz]="clang libclang-rt-14-dev"
+  [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
 )
 
 wanted=()

@@ -12,7 +12,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   flags+=(-DENABLE_SANITIZERS=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 
-bash scripts/deps.sh build gui test
+bash scripts/deps.sh build gui test package
 
 # A CMake warning while configuring counts as a failure.
 log=$(mktemp)
