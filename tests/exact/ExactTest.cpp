@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ const ExactCase kExactCases[] = {
     {"two_to_64_plus_half", 2, "10000000000000000000000000000000000000000000000000000000000000000,1",
      10, 5, "18446744073709551616,5", kExact, 0, 0, 0},
 };
+
+// Rows print as their names in test listings, not as bytes.
+void PrintTo(const ExactCase& row, std::ostream* os) { *os << row.name; }
 
 class ExactConversion : public ::testing::TestWithParam<ExactCase> {};
 
@@ -164,6 +168,8 @@ const ErrorCase kErrorCases[] = {
     {"bad_digit_inside_unclosed", 10, "0,(A", 10,
      "ExactStrToRational. В данной системе счисления нет такой цифры!", 3},
 };
+
+void PrintTo(const ErrorCase& row, std::ostream* os) { *os << row.name; }
 
 class ExactErrors : public ::testing::TestWithParam<ErrorCase> {};
 
