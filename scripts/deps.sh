@@ -4,7 +4,7 @@
 set -euo pipefail
 
 declare -A group=(
-  [build]="g++ cmake ninja-build pkg-config librsvg2-bin"
+  [build]="g++ cmake ninja-build pkg-config libgmp-dev librsvg2-bin"
   [gui]="qt6-base-dev fonts-liberation2"
   [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool"
   [bench]="libbenchmark-dev libmpfr-dev hyperfine bc xvfb xauth x11-utils xdotool time"
