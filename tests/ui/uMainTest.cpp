@@ -182,6 +182,12 @@ void TestMainWindow::fontsShowEveryCaptionWhole() {
         QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
                  qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
+        // A label that grew must not run under a box: the boxes are drawn above the labels.
+        for (const QWidget* control : w.findChildren<QWidget*>()) {
+            if (qobject_cast<const QLabel*>(control) != nullptr) continue;
+            QVERIFY2(!label->geometry().intersects(control->geometry()),
+                     qPrintable(label->objectName() + " runs under " + control->objectName()));
+        }
     }
 
     const QPushButton* button = w.btnTransform;
