@@ -26,9 +26,10 @@ QtMessageHandler passOnHandler = nullptr;
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fputs("radixconv: cannot open the window: no display is available "
-                   "(DISPLAY is not set or cannot be reached)\n",
-                   stderr);
+        std::fputs(
+            "radixconv: cannot open the window: no display is available "
+            "(DISPLAY is not set or cannot be reached)\n",
+            stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -49,7 +49,9 @@ void FitLabelsToText(const QWidget& form) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     setupUi(this);
-    // uic applies only the size of a top-level form, not its place on the screen.
+    // uic applies only the size of a top-level form, not its place on the screen. The size is
+    // the window's inside: a window manager adds its frame around it, so with one the outer
+    // size is larger than 343 x 354 by that frame, and without one (Xvfb) it is exactly that.
     move(525, 207);
     UseDesignFonts(*this, *Label4, *Label5);
     FitLabelsToText(*this);
@@ -76,8 +78,9 @@ void TfrmMain::showError(const std::exception& e) {
         errorSink(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                    text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical,
+                    ApplicationTitle(QCoreApplication::applicationFilePath()), text,
+                    QMessageBox::Ok, this);
     // The message quotes what the user typed, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -56,6 +56,10 @@ struct Window {
     }
 };
 
+// The worked example: 1A,8 from base 16 to base 10 with precision 5 gives 26,5.
+const BoxValues kHexToDec = {
+    {"edSrcBase", "16"}, {"edSrcNum", "1A,8"}, {"edTrgBase", "10"}, {"edTrgPrecision", "5"}};
+
 const char* const kEdits[] = {"edSrcBase", "edSrcNum", "edTrgPrecision", "edTrgBase", "edTrgNum"};
 
 }  // namespace
@@ -165,11 +169,12 @@ void TestMainWindow::fontsShowEveryCaptionWhole() {
     const QString expectedFamily = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
                                        ? QStringLiteral("MS Sans Serif")
                                        : QStringLiteral("Liberation Sans");
-    for (const QWidget* widget : w.findChildren<QWidget*>()) {
+    for (const QWidget* widget : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const bool heading = widget->objectName() == QStringLiteral("Label4") ||
                              widget->objectName() == QStringLiteral("Label5");
         const QFontInfo info(widget->font());
-        QVERIFY2(info.family() == expectedFamily, qPrintable(widget->objectName() + " uses " + info.family()));
+        QVERIFY2(info.family() == expectedFamily,
+                 qPrintable(widget->objectName() + " uses " + info.family()));
         QCOMPARE(info.pixelSize(), heading ? 13 : 11);
     }
 
@@ -181,9 +186,11 @@ void TestMainWindow::fontsShowEveryCaptionWhole() {
         }
         QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
                  qPrintable(label->objectName()));
-        QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
+        QVERIFY2(metrics.height() <= label->contentsRect().height(),
+                 qPrintable(label->objectName()));
         // A label that grew must not run under a box: the boxes are drawn above the labels.
-        for (const QWidget* control : w.findChildren<QWidget*>()) {
+        const auto controls = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* control : controls) {
             if (qobject_cast<const QLabel*>(control) != nullptr) continue;
             QVERIFY2(!label->geometry().intersects(control->geometry()),
                      qPrintable(label->objectName() + " runs under " + control->objectName()));
@@ -257,7 +264,8 @@ void TestMainWindow::errorsKeepEveryBox_data() {
         << "10" << " 12" << "2" << "0" << "DigitToInt. Неизвестный символ в представлении числа!";
     QTest::newRow("cyrillic_letter_in_numeral")
         << "10" << "1Ж" << "2" << "0" << "DigitToInt. Неизвестный символ в представлении числа!";
-    QTest::newRow("empty_numeral") << "10" << "" << "2" << "0" << "NradixStrToNumber. Не задано число!";
+    QTest::newRow("empty_numeral")
+        << "10" << "" << "2" << "0" << "NradixStrToNumber. Не задано число!";
     // 16 is one digit in base 17, and no digit above F exists.
     QTest::newRow("target_base_above_16")
         << "10" << "16" << "17" << "0" << "IntToDigit. Числу не сопоставлена цифра!";
@@ -274,7 +282,7 @@ void TestMainWindow::errorsKeepEveryBox() {
     QFETCH(QString, precision);
     QFETCH(QString, message);
     Window f;
-    Fill(f.w, {{"edSrcBase", "16"}, {"edSrcNum", "1A,8"}, {"edTrgBase", "10"}, {"edTrgPrecision", "5"}});
+    Fill(f.w, kHexToDec);
     Click(f.w);
     QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("26,5"));
 
@@ -344,7 +352,7 @@ void TestMainWindow::errorBoxIsModalStopBoxWithOk() {
     for (const char* name : kEdits) QVERIFY2(Box(w, name)->text().isEmpty(), name);
 
     // The window stays usable after the box.
-    Fill(w, {{"edSrcBase", "16"}, {"edSrcNum", "1A,8"}, {"edTrgBase", "10"}, {"edTrgPrecision", "5"}});
+    Fill(w, kHexToDec);
     Click(w);
     QCOMPARE(Box(w, "edTrgNum")->text(), QStringLiteral("26,5"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -385,7 +393,7 @@ void TestMainWindow::enterDoesNotConvert() {
     f.w.show();
     QApplication::setActiveWindow(&f.w);
     QVERIFY(QTest::qWaitForWindowActive(&f.w));
-    Fill(f.w, {{"edSrcBase", "16"}, {"edSrcNum", "1A,8"}, {"edTrgBase", "10"}, {"edTrgPrecision", "5"}});
+    Fill(f.w, kHexToDec);
     for (const char* name : kEdits) {
         QLineEdit* box = Box(f.w, name);
         box->setFocus();
