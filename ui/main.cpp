@@ -2,7 +2,9 @@
 // environment, settings or files.
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(passOnHandler);
     PassOnHeldMessages();
+
+    // The menu entry's picture, in the sizes a title bar and a task switcher ask for.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icon/radixconv-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     TfrmMain frmMain;
     frmMain.show();
