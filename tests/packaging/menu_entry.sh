@@ -42,7 +42,10 @@ pid=$!
 # Without a window manager a window never becomes active, so wait until it is mapped.
 win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
 [[ -n "$win" ]] || fail "'$exec_line' mapped no window named '$title'"
-xprop -id "$win" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+# Only the start of the long property: grep -q on the pipe would stop xprop with SIGPIPE, and
+# pipefail would count that as a failure.
+icon=$(xprop -id "$win" _NET_WM_ICON 2>&1 | head -c 300)
+grep -q "_NET_WM_ICON(CARDINAL) = " <<<"$icon" || fail "the window has no icon: $icon"
 
 if [[ -n $close_window ]]; then
   "$close_window" "$win" || fail "could not ask the window to close"
