@@ -11,9 +11,7 @@ bash scripts/deps.sh build gui package
 
 dir=build-package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# Warnings are held to account by scripts/test.sh; here an optimiser's false alarm (GCC 12's
-# -Wrestrict inside std::string at -O3) must not stop a release.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=OFF \
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWARNINGS_AS_ERRORS=ON \
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"

@@ -29,13 +29,17 @@ std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
     const auto k = static_cast<unsigned long>(-exponent);
     mpz_class five;
     mpz_ui_pow_ui(five.get_mpz_t(), 5, k);
-    std::string text = mpz_class(digits * five).get_str(10);
-    if (text.size() <= k) text.insert(0, k + 1 - text.size(), '0');
-    std::string fraction = text.substr(text.size() - k);
-    text.resize(text.size() - k);
-    if (fraction.size() > maxFraction) {
-        fraction.resize(maxFraction);
-        fraction += "...";
+    const std::string all = mpz_class(digits * five).get_str(10);
+    // The last k digits are the fraction; a value below 1 has fewer digits than that.
+    const std::size_t wholeDigits = all.size() > k ? all.size() - k : 0;
+    std::string text = wholeDigits > 0 ? all.substr(0, wholeDigits) : std::string("0");
+    text += ',';
+    text.append(k - (all.size() - wholeDigits), '0');
+    text.append(all, wholeDigits, std::string::npos);
+    const std::size_t fractionEnd = text.find(',') + 1 + maxFraction;
+    if (text.size() > fractionEnd) {
+        text.erase(fractionEnd);
+        text += "...";
     }
-    return text + "," + fraction;
+    return text;
 }
