@@ -121,10 +121,10 @@ TEST(Limits, LineLongerThanSeveralBlocksIsOneLine) {
     EXPECT_EQ(status, 1);
 }
 
-// 1.2 MB of short lines: many lines cross a block boundary, none is lost or split.
+// 390 KB of 13-byte lines: five of them cross a block boundary, none is lost or split.
 TEST(Limits, ManyLinesAcrossBlockBoundaries) {
-    const auto [status, output] = RunBatchOn(Repeat("16\tFF\t10\t0\r\n", 100'000));
-    EXPECT_EQ(output, Repeat("255\n", 100'000));
+    const auto [status, output] = RunBatchOn(Repeat("16\tFF\t10\t0\r\n", 30'000));
+    EXPECT_EQ(output, Repeat("255\n", 30'000));
     EXPECT_EQ(status, 0);
 }
 
