@@ -102,6 +102,8 @@ int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert) {
     BatchWriter writer(out);
     LineConverter converter(writer, convert);
 
+    // Every byte is read once and looked at a bounded number of times, so the work is linear in
+    // the input; memory is one block plus the longest line.
     std::vector<char> block(kBlockSize);
     std::string pending;  // the start of a line that continues in the next block
     for (;;) {

@@ -10,6 +10,9 @@ namespace {
 
 // The sum of d * base^(n-1-i) over the n digits, most significant first. Deliberately not
 // Horner's rule: for values beyond 64 bits this order of rounding is the one the result shows.
+// Bounded whatever the length of the text: in a base of 2 or more, base^k leaves the extended
+// range for every k >= 16384 (2^16384 already does), so with more than 16384 digits the first
+// power throws; in base 0 or 1 the first digit refuses the base. At most 16384 terms are summed.
 long double SumOfTerms(std::string_view digits, std::uint8_t base) {
     long double sum = 0.0L;
     const std::size_t n = digits.size();

@@ -15,6 +15,7 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.
     if (trgBase == 1) throw rtl::Exception(messages::kTargetBaseTooSmall);
 
+    // At most 63 steps: v < 2^63 and the base is at least 2 here.
     std::string digits;
     do {
         const std::int64_t r = rtl::Int64Mod(v, trgBase);
@@ -24,6 +25,7 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
 
     if (f != 0.0L) {
         digits += ',';
+        // At most 255 steps, the largest 8-bit precision, even where the expansion never ends.
         for (unsigned n = precision; n > 0; --n) {
             const long double y = rtl::ExtMul(f, trgBase);
             // y < trgBase <= 255, so the digit fits a byte.

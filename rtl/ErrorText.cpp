@@ -5,7 +5,8 @@
 namespace rtl {
 
 std::string ErrorBoxText(const std::exception& e) {
-    if (const auto* own = dynamic_cast<const Exception*>(&e)) return ErrorBoxText(own->Message());
+    // Our own exceptions carry the whole text: what() would end at a NUL byte of a quoted box.
+    if (const auto* own = dynamic_cast<const Exception*>(&e)) return ErrorBoxText(own->message());
     return ErrorBoxText(std::string(e.what()));
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 // The exception classes of our run-time layer. Every error the program reports is one of these;
-// `what()` is the message the user reads (UTF-8).
+// `message()` is the message the user reads (UTF-8); `what()` is the same text as a C string.
 //   throw Exception("DigitToInt. ...!")   carries the text as given
 //   throw EOverflow()                     carries "Floating point overflow"
-#include <exception>
+//   EConvertError("'1\0' is ...")         message() keeps the NUL byte, what() ends before it
+#include <memory>
+#include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace rtl {
 
-// The general exception: one message text, nothing else. The text may hold any byte, NUL
-// included (a quoted box text can); `Message()` has all of it, `what()` stops at a NUL.
-class Exception : public std::exception {
+// The general exception: one message text, nothing else.
+class Exception : public std::runtime_error {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
-    const std::string& Message() const noexcept { return message_; }
-    const char* what() const noexcept override { return message_.c_str(); }
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(std::make_shared<const std::string>(message)) {}
+
+    // The whole message. A quoted box text may hold a NUL byte, where what() stops short.
+    const std::string& message() const noexcept { return *message_; }
 
 private:
-    std::string message_;
+    // Shared, so that copying an exception cannot throw.
+    std::shared_ptr<const std::string> message_;
 };
 
 // A text that is no integer (see StrToInt).

@@ -12,17 +12,17 @@ std::string ThrownBy(F&& f) {
         f();
         return "";
     } catch (const rtl::EConvertError& e) {
-        return std::string("EConvertError: ") + e.Message();
+        return std::string("EConvertError: ") + e.message();
     } catch (const rtl::EInvalidOp& e) {
-        return std::string("EInvalidOp: ") + e.Message();
+        return std::string("EInvalidOp: ") + e.message();
     } catch (const rtl::EOverflow& e) {
-        return std::string("EOverflow: ") + e.Message();
+        return std::string("EOverflow: ") + e.message();
     } catch (const rtl::EZeroDivide& e) {
-        return std::string("EZeroDivide: ") + e.Message();
+        return std::string("EZeroDivide: ") + e.message();
     } catch (const rtl::EDivByZero& e) {
-        return std::string("EDivByZero: ") + e.Message();
+        return std::string("EDivByZero: ") + e.message();
     } catch (const rtl::Exception& e) {
-        return std::string("Exception: ") + e.Message();
+        return std::string("Exception: ") + e.message();
     } catch (const std::exception& e) {
         return std::string("foreign std::exception: ") + e.what();
     }
