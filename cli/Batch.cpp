@@ -49,7 +49,8 @@ private:
 
 class LineConverter {
 public:
-    explicit LineConverter(BatchWriter& writer) : writer_(writer) {}
+    LineConverter(BatchWriter& writer, const LineConversion& conversion)
+        : writer_(writer), conversion_(conversion) {}
 
     void convert(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -75,7 +76,7 @@ public:
         boxes_.trgBase.assign(fields[2]);
         boxes_.trgPrecision.assign(fields[3]);
         try {
-            writer_.line({}, BoxesToResult(boxes_));
+            writer_.line({}, conversion_(boxes_));
         } catch (const std::exception& e) {
             fail(rtl::ErrorBoxText(e));
         }
@@ -90,15 +91,16 @@ private:
     }
 
     BatchWriter& writer_;
+    const LineConversion& conversion_;
     BoxTexts boxes_;
     bool allConverted_ = true;
 };
 
 }  // namespace
 
-int RunBatch(std::FILE* in, std::FILE* out) {
+int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert) {
     BatchWriter writer(out);
-    LineConverter converter(writer);
+    LineConverter converter(writer, convert);
 
     std::vector<char> block(kBlockSize);
     std::string pending;  // the start of a line that continues in the next block

@@ -6,7 +6,14 @@
 // with the longest line.
 //   "16\t1A,8\t10\t5\n"  -> "26,5\n"
 //   "10\t5\n"            -> "error: ...\n"   (a line without exactly four fields)
+// `convert` makes one line's answer from its boxes (the exact mode passes its own).
 // Returns 0 if every line converted, 1 otherwise.
 #include <cstdio>
+#include <functional>
+#include <string>
 
-int RunBatch(std::FILE* in, std::FILE* out);
+#include "ui/Boxes.h"
+
+using LineConversion = std::function<std::string(const BoxTexts&)>;
+
+int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert = BoxesToResult);

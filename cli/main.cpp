@@ -1,11 +1,14 @@
 // radixconv-cli: the window's conversion from the command line.
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/Modes.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"
 #include "ui/Boxes.h"
@@ -16,6 +19,8 @@ constexpr char kUsage[] =
     "Использование:\n"
     "  radixconv-cli ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ\n"
     "  radixconv-cli --batch\n"
+    "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ\n"
+    "  radixconv-cli --exact --batch\n"
     "  radixconv-cli --help | --version\n";
 
 constexpr char kHelp[] =
@@ -30,6 +35,16 @@ constexpr char kHelp[] =
     "  --batch    читать строки со стандартного ввода: четыре поля через табуляцию в том же\n"
     "             порядке; на каждую строку ввода одна строка вывода: результат или\n"
     "             \"error: \" и сообщение об ошибке\n"
+    "  --exact    точный режим: без 80-битного числа, через рациональные дроби; основания\n"
+    "             от 2 до 36, цифры 0-9 и A-Z, в конце дробной части может стоять период\n"
+    "             в скобках: 0,1(6). Первая строка - результат (периодическая дробь\n"
+    "             пишется с периодом в скобках: 0,(0022)), вторая - статус: \"точно\",\n"
+    "             \"периодическая дробь: предпериод N, период M\" или \"отсечено, следующая\n"
+    "             цифра D\". С --batch результат и статус в одной строке через табуляцию\n"
+    "  --steps    показать ход перевода: деление целой части на основание результата\n"
+    "             (частные и остатки) и умножение дробной части (произведения и цифры),\n"
+    "             затем результат; без --exact - с теми 80-битными значениями, которые\n"
+    "             использует перевод\n"
     "  --help     показать эту справку\n"
     "  --version  показать версию\n"
     "\n"
@@ -41,17 +56,67 @@ int Usage() {
     return 2;
 }
 
+// The error box's text; for an error at a character of the numeral, the numeral and a caret
+// under that character follow on their own lines.
+int ReportError(const BoxTexts& boxes, const std::exception& e) {
+    // Written whole: a quoted box text may hold a NUL.
+    const std::string text = rtl::ErrorBoxText(e) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    if (const auto position = NumeralErrorPosition(boxes, e))
+        std::fputs(CaretLines(boxes.srcNum, *position).c_str(), stderr);
+    return 1;
+}
+
 int ConvertOnce(const std::vector<std::string>& values) {
+    const BoxTexts boxes{values[0], values[1], values[2], values[3]};
     try {
-        const std::string result = BoxesToResult({values[0], values[1], values[2], values[3]});
+        const std::string result = BoxesToResult(boxes);
         std::printf("%s\n", result.c_str());
         return 0;
     } catch (const std::exception& e) {
-        // Written whole: a quoted box text may hold a NUL.
-        const std::string text = rtl::ErrorBoxText(e) + '\n';
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        return 1;
+        return ReportError(boxes, e);
     }
+}
+
+int ConvertInMode(const std::vector<std::string>& values, bool exact, bool steps) {
+    const BoxTexts boxes{values[0], values[1], values[2], values[3]};
+    try {
+        if (steps) {
+            const Working working = exact ? ExactBoxesToWorking(boxes) : BoxesToWorking(boxes);
+            std::fputs(WorkingToText(working).c_str(), stdout);
+        } else {
+            const ExactNumber number = ExactBoxesToResult(boxes);
+            std::printf("%s\n%s\n", number.text.c_str(), ExactStatusText(number).c_str());
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        return ReportError(boxes, e);
+    }
+}
+
+// --exact and --steps, in either order, each at most once, then either the four values
+// (optionally after "--") or, for --exact alone, --batch.
+int RunModes(std::vector<std::string> args) {
+    bool exact = false;
+    bool steps = false;
+    std::size_t i = 0;
+    for (; i < args.size(); ++i) {
+        if (args[i] == "--exact" && !exact) {
+            exact = true;
+        } else if (args[i] == "--steps" && !steps) {
+            steps = true;
+        } else {
+            break;
+        }
+    }
+    if (i < args.size() && args[i] == "--batch") {
+        if (!exact || steps || i + 1 != args.size()) return Usage();
+        return RunBatch(stdin, stdout, ExactBoxesToLine);
+    }
+    if (i < args.size() && args[i] == "--") ++i;
+    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
+    if (args.size() != 4) return Usage();
+    return ConvertInMode(args, exact, steps);
 }
 
 }  // namespace
@@ -77,6 +142,7 @@ int main(int argc, char** argv) {
             if (args.size() != 1) return Usage();
             return RunBatch(stdin, stdout);
         }
+        if (first == "--exact" || first == "--steps") return RunModes(std::move(args));
         if (first == "--") args.erase(args.begin());
     }
     if (args.size() != 4) return Usage();

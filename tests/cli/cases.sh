@@ -40,7 +40,8 @@ case $name in
   two_to_63)         expect 1 "" "Invalid floating point operation.$nl" -- 10 9223372036854775808 16 0 ;;
   all_empty)         expect 1 "" "'' is not a valid integer value.$nl" -- "" "" "" "" ;;
   reading_order)     expect 1 "" "'abc' is not a valid integer value.$nl" -- q 1 10 abc ;;
-  own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl" -- 10 " 5" 10 0 ;;
+  # A numeral's bad character is shown under a caret on two more lines.
+  own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl 5$nl^$nl" -- 10 " 5" 10 0 ;;
   division_by_zero)  expect 1 "" "Division by zero.$nl" -- 10 5 0 3 ;;
   target_base_one)   expect 1 "" "TransformNumberStr. Основание системы счисления должно быть >= 2!$nl" -- 10 5 1 3 ;;
   # Arguments that start with '-' are values: -246 is 10 in 8 bits, -1 is 255.

@@ -1,0 +1,98 @@
+#include <string_view>
+
+#include "exact/Exact.h"
+#include "exact/Messages.h"
+
+namespace {
+
+// The value of a digit character in bases up to 36, or -1 for a byte that is no digit.
+int ExactDigitValue(unsigned char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    return -1;
+}
+
+mpz_class DigitsToInteger(std::string_view digits, std::uint8_t base) {
+    // GMP reads long digit strings in subquadratic time; the digits were checked already.
+    if (digits.empty()) return 0;
+    return mpz_class(std::string(digits), base);
+}
+
+mpz_class PowerOf(std::uint8_t base, std::size_t k) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), base, k);
+    return power;
+}
+
+}  // namespace
+
+mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
+    if (text.empty()) throw rtl::Exception(exact_messages::kNoNumber);
+    if (base < 2 || base > 36) throw rtl::Exception(exact_messages::kSrcBaseOutOfRange);
+
+    enum class Place { Integer, Fraction, Period, AfterPeriod };
+    Place place = Place::Integer;
+    std::size_t comma = std::string::npos;
+    std::size_t open = std::string::npos;
+    std::size_t close = std::string::npos;
+
+    // One pass from the left, so the first wrong character is the one reported.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (place == Place::AfterPeriod) throw ENumeralError(exact_messages::kAfterPeriod, i);
+        const int digit = ExactDigitValue(c);
+        if (digit >= 0) {
+            if (digit >= base) throw ENumeralError(exact_messages::kNoSuchDigit, i);
+            continue;
+        }
+        switch (c) {
+            case ',':
+                if (place != Place::Integer) throw ENumeralError(exact_messages::kUnknownSymbol, i);
+                place = Place::Fraction;
+                comma = i;
+                break;
+            case '(':
+                if (place == Place::Integer) throw ENumeralError(exact_messages::kParenInInteger, i);
+                if (place == Place::Period) throw ENumeralError(exact_messages::kNestedOpen, i);
+                place = Place::Period;
+                open = i;
+                break;
+            case ')':
+                if (place != Place::Period) throw ENumeralError(exact_messages::kCloseWithoutOpen, i);
+                if (i == open + 1) throw ENumeralError(exact_messages::kEmptyPeriod, i);
+                place = Place::AfterPeriod;
+                close = i;
+                break;
+            default:
+                throw ENumeralError(exact_messages::kUnknownSymbol, i);
+        }
+    }
+    if (place == Place::Period) throw ENumeralError(exact_messages::kUnclosedPeriod, open);
+
+    const std::string_view all = text;
+    const std::string_view intDigits = all.substr(0, comma);
+    std::string_view fracDigits;
+    std::string_view periodDigits;
+    if (comma != std::string::npos) {
+        const std::size_t fracEnd = open == std::string::npos ? all.size() : open;
+        fracDigits = all.substr(comma + 1, fracEnd - comma - 1);
+        if (open != std::string::npos) periodDigits = all.substr(open + 1, close - open - 1);
+    }
+
+    // x = I + F / b^f                                   without a period
+    // x = I + (F * (b^p - 1) + P) / (b^f * (b^p - 1))   with the period P of p digits
+    const mpz_class fracScale = PowerOf(base, fracDigits.size());
+    mpz_class numerator = DigitsToInteger(fracDigits, base);
+    mpz_class denominator = fracScale;
+    if (!periodDigits.empty()) {
+        const mpz_class repeatScale = PowerOf(base, periodDigits.size()) - 1;
+        numerator = numerator * repeatScale + DigitsToInteger(periodDigits, base);
+        denominator = fracScale * repeatScale;
+    }
+    numerator += DigitsToInteger(intDigits, base) * denominator;
+
+    mpq_class value(numerator, denominator);
+    value.canonicalize();
+    return value;
+}

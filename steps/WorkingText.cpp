@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "steps/Steps.h"
+
+namespace {
+
+// Columns are counted in characters as a terminal shows them: a Cyrillic letter is two bytes
+// of UTF-8 but one column.
+std::size_t Columns(const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++n;
+    return n;
+}
+
+template <std::size_t N>
+void AppendTable(std::string& out, const std::array<std::string, N>& header,
+                 const std::vector<std::array<std::string, N>>& rows) {
+    std::array<std::size_t, N> width{};
+    for (std::size_t c = 0; c < N; ++c) width[c] = Columns(header[c]);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < N; ++c) width[c] = std::max(width[c], Columns(row[c]));
+
+    auto appendRow = [&](const std::array<std::string, N>& cells) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < N; ++c) {
+            line += ' ';
+            line += cells[c];
+            if (c + 1 < N) line.append(width[c] - Columns(cells[c]) + 2, ' ');
+        }
+        out += line;
+        out += '\n';
+    };
+    appendRow(header);
+    for (const auto& row : rows) appendRow(row);
+}
+
+}  // namespace
+
+std::string WorkingToText(const Working& working) {
+    const std::string base = std::to_string(working.trgBase);
+    std::string out = "Число: " + working.number + "\n";
+
+    out += "Целая часть: делим на " + base + ", остатки снизу вверх дают цифры\n";
+    std::vector<std::array<std::string, 4>> divisions;
+    for (const auto& row : working.divisions)
+        divisions.push_back({row.dividend, row.quotient, row.remainder, row.digit});
+    AppendTable<4>(out, {"делимое", "частное", "остаток", "цифра"}, divisions);
+
+    if (!working.multiplications.empty()) {
+        out += "Дробная часть: умножаем на " + base + ", целые части произведений дают цифры\n";
+        std::vector<std::array<std::string, 3>> products;
+        for (const auto& row : working.multiplications)
+            products.push_back({row.fraction, row.product, row.digit});
+        AppendTable<3>(out, {"дробь", "произведение", "цифра"}, products);
+    }
+
+    out += "Результат: " + working.result + "\n";
+    if (!working.status.empty()) out += "Статус: " + working.status + "\n";
+    return out;
+}

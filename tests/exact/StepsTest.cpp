@@ -1,0 +1,195 @@
+// The working shown by --steps: exact decimal texts of extended reals, the rows of both tables,
+// and agreement with the real conversion.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "conversion/Conversion.h"
+#include "steps/Steps.h"
+
+namespace {
+
+struct DecimalCase {
+    const char* name;
+    long double value;
+    const char* expected;
+};
+
+const DecimalCase kDecimalCases[] = {
+    {"zero", 0.0L, "0"},
+    {"one", 1.0L, "1"},
+    {"twenty_six_and_a_half", 26.5L, "26,5"},
+    {"eighth", 0x1p-3L, "0,125"},
+    {"two_to_64", 0x1p64L, "18446744073709551616"},
+    // The extended real nearest to one tenth: 67 fraction bits, so 67 decimals.
+    {"tenth", 0xc.ccccccccccccccdp-7L,
+     "0,1000000000000000000013552527156068805425093160010874271392822265625"},
+    {"max_significand", 0xf.fffffffffffffffp-4L,
+     "0,9999999999999999999457898913757247782996273599565029144287109375"},
+    // 2^-100 has 100 decimals: cut at 80.
+    {"cut_at_80", 0x1p-100L,
+     "0,00000000000000000000000000000078886090522101180541172856528278622967320643510902..."},
+};
+
+TEST(ExtendedToDecimal, WritesTheExactValue) {
+    for (const auto& row : kDecimalCases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ExtendedToDecimal(row.value), row.expected);
+    }
+}
+
+TEST(TransformNumberSteps, RowsOfHexToDecimal) {
+    const Working w = TransformNumberSteps(16, "1A,8", 10, 5);
+    EXPECT_EQ(w.number, "26,5");
+    ASSERT_EQ(w.divisions.size(), 2u);
+    EXPECT_EQ(w.divisions[0].dividend, "26");
+    EXPECT_EQ(w.divisions[0].quotient, "2");
+    EXPECT_EQ(w.divisions[0].remainder, "6");
+    EXPECT_EQ(w.divisions[0].digit, "6");
+    EXPECT_EQ(w.divisions[1].dividend, "2");
+    EXPECT_EQ(w.divisions[1].quotient, "0");
+    EXPECT_EQ(w.divisions[1].remainder, "2");
+    ASSERT_EQ(w.multiplications.size(), 1u);
+    EXPECT_EQ(w.multiplications[0].fraction, "0,5");
+    EXPECT_EQ(w.multiplications[0].product, "5");
+    EXPECT_EQ(w.multiplications[0].digit, "5");
+    EXPECT_EQ(w.result, "26,5");
+    EXPECT_EQ(w.status, "");
+}
+
+TEST(TransformNumberSteps, ShowsTheExtendedValuesUsed) {
+    // Each product of 0.1L by 2 is exact, so the rows double the same binary fraction.
+    const Working w = TransformNumberSteps(10, "0,1", 2, 4);
+    ASSERT_EQ(w.multiplications.size(), 4u);
+    EXPECT_EQ(w.multiplications[0].fraction,
+              "0,1000000000000000000013552527156068805425093160010874271392822265625");
+    EXPECT_EQ(w.multiplications[0].product,
+              "0,200000000000000000002710505431213761085018632002174854278564453125");
+    EXPECT_EQ(w.multiplications[3].product,
+              "1,600000000000000000021684043449710088680149056017398834228515625");
+    EXPECT_EQ(w.multiplications[3].digit, "1");
+    EXPECT_EQ(w.result, "0,0001");
+}
+
+TEST(TransformNumberSteps, ExplainsTheWindowsLastDigits) {
+    // The window shows 0,28 for 0,29: the extended real read is a little below 0,29.
+    const Working w = TransformNumberSteps(10, "0,29", 10, 2);
+    EXPECT_EQ(w.result, "0,28");
+    ASSERT_EQ(w.multiplications.size(), 2u);
+    EXPECT_EQ(w.multiplications[0].digit, "2");
+    EXPECT_EQ(w.multiplications[1].digit, "8");
+    EXPECT_EQ(w.multiplications[1].product.substr(0, 6), "8,9999");
+}
+
+// The default-mode working repeats the write loop of TransformNumberStr; the two must agree on
+// every result and every error.
+void ExpectSameAsTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,
+                           std::uint8_t precision) {
+    SCOPED_TRACE(src + " base " + std::to_string(srcBase) + " -> " + std::to_string(trgBase) +
+                 " at " + std::to_string(precision));
+    std::string expected;
+    std::string expectedError;
+    try {
+        TransformNumberStr(srcBase, src, trgBase, precision, expected);
+    } catch (const std::exception& e) {
+        expectedError = e.what();
+    }
+    try {
+        const Working w = TransformNumberSteps(srcBase, src, trgBase, precision);
+        EXPECT_EQ(expectedError, "");
+        EXPECT_EQ(w.result, expected);
+    } catch (const std::exception& e) {
+        EXPECT_EQ(e.what(), expectedError);
+    }
+}
+
+TEST(TransformNumberSteps, AgreesWithTransformNumberStr) {
+    const struct {
+        std::uint8_t srcBase;
+        const char* src;
+        std::uint8_t trgBase;
+        std::uint8_t precision;
+    } kEdges[] = {
+        {10, "0,1", 2, 80},   {10, "1,1", 10, 30},  {3, "0,1", 10, 30},   {10, "0,1", 10, 25},
+        {10, "0,5", 10, 0},   {10, ",", 2, 3},      {10, "000,000", 10, 3}, {10, "10", 20, 0},
+        {10, "16", 20, 0},    {10, "100", 36, 0},   {10, "5", 0, 3},      {10, "", 0, 3},
+        {10, "5", 1, 3},      {10, "9223372036854775807", 16, 0},
+        {10, "9223372036854775808", 16, 0},        {10, "1,2,3", 10, 5},  {9, "9", 10, 5},
+        {16, "ffffffffffffffff,fff", 2, 255},      {10, "3,14159", 16, 8},
+    };
+    for (const auto& row : kEdges) ExpectSameAsTransform(row.srcBase, row.src, row.trgBase, row.precision);
+
+    std::mt19937 random(1216);
+    const char* const kDigits = "0123456789ABCDEF";
+    for (int i = 0; i < 5000; ++i) {
+        const auto srcBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
+        const auto trgBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
+        const auto precision = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 80)(random));
+        std::string src;
+        const int intDigits = std::uniform_int_distribution<int>(0, 12)(random);
+        const int fracDigits = std::uniform_int_distribution<int>(0, 25)(random);
+        for (int k = 0; k < intDigits; ++k)
+            src += kDigits[std::uniform_int_distribution<int>(0, srcBase - 1)(random)];
+        src += ',';
+        for (int k = 0; k < fracDigits; ++k)
+            src += kDigits[std::uniform_int_distribution<int>(0, srcBase - 1)(random)];
+        ExpectSameAsTransform(srcBase, src, trgBase, precision);
+    }
+}
+
+TEST(TransformExactSteps, RowsOfTenthToTernary) {
+    const Working w = TransformExactSteps(10, "0,1", 3, 10);
+    EXPECT_EQ(w.number, "1/10");
+    ASSERT_EQ(w.divisions.size(), 1u);
+    EXPECT_EQ(w.divisions[0].dividend, "0");
+    ASSERT_EQ(w.multiplications.size(), 4u);
+    const char* const kRows[4][3] = {
+        {"1/10", "3/10", "0"}, {"3/10", "9/10", "0"}, {"9/10", "27/10", "2"}, {"7/10", "21/10", "2"}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.multiplications[i].fraction, kRows[i][0]);
+        EXPECT_EQ(w.multiplications[i].product, kRows[i][1]);
+        EXPECT_EQ(w.multiplications[i].digit, kRows[i][2]);
+    }
+    EXPECT_EQ(w.result, "0,(0022)");
+    EXPECT_EQ(w.status, "периодическая дробь: предпериод 0, период 4");
+}
+
+TEST(TransformExactSteps, CutShowsPrecisionRowsAndBigDigits) {
+    const Working w = TransformExactSteps(10, "71,5", 36, 1);
+    ASSERT_EQ(w.divisions.size(), 2u);
+    EXPECT_EQ(w.divisions[0].remainder, "35");
+    EXPECT_EQ(w.divisions[0].digit, "Z");
+    ASSERT_EQ(w.multiplications.size(), 1u);
+    EXPECT_EQ(w.multiplications[0].product, "18");
+    EXPECT_EQ(w.multiplications[0].digit, "I");
+    EXPECT_EQ(w.result, "1Z,I");
+}
+
+TEST(WorkingToText, HexToDecimal) {
+    EXPECT_EQ(WorkingToText(TransformNumberSteps(16, "1A,8", 10, 5)),
+              "Число: 26,5\n"
+              "Целая часть: делим на 10, остатки снизу вверх дают цифры\n"
+              "  делимое   частное   остаток   цифра\n"
+              "  26        2         6         6\n"
+              "  2         0         2         2\n"
+              "Дробная часть: умножаем на 10, целые части произведений дают цифры\n"
+              "  дробь   произведение   цифра\n"
+              "  0,5     5              5\n"
+              "Результат: 26,5\n");
+}
+
+TEST(WorkingToText, ExactAddsStatusAndNoFractionTableForIntegers) {
+    EXPECT_EQ(WorkingToText(TransformExactSteps(10, "5", 2, 3)),
+              "Число: 5\n"
+              "Целая часть: делим на 2, остатки снизу вверх дают цифры\n"
+              "  делимое   частное   остаток   цифра\n"
+              "  5         2         1         1\n"
+              "  2         1         0         0\n"
+              "  1         0         1         1\n"
+              "Результат: 101\n"
+              "Статус: точно\n");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Command-line checks of --exact, --steps and the caret line: each case runs radixconv-cli and
+# compares its standard output, standard error and exit status exactly.
+# Usage: cli_cases.sh CASE PATH_TO_RADIXCONV_CLI
+set -u
+name=$1
+cli=$2
+
+fail=0
+# expect RC STDOUT STDERR [STDIN] -- ARGS...
+expect() {
+  local rc=$1 out=$2 err=$3 in=""
+  shift 3
+  if [[ $1 != -- ]]; then in=$1; shift; fi
+  shift
+  local got_out got_err got_rc errfile
+  errfile=$(mktemp)
+  got_out=$(printf '%s' "$in" | "$cli" "$@" 2>"$errfile"; echo "rc=$?")
+  got_rc=${got_out##*rc=}
+  got_out=${got_out%rc=*}
+  got_err=$(cat "$errfile"; echo x)
+  got_err=${got_err%x}
+  rm -f "$errfile"
+  if [[ "$got_rc" != "$rc" || "$got_out" != "$out" || "$got_err" != "$err" ]]; then
+    printf 'args:   %q\n' "$@"
+    printf 'status: %s, expected %s\n' "$got_rc" "$rc"
+    printf 'stdout: %q\nexpect: %q\n' "$got_out" "$out"
+    printf 'stderr: %q\nexpect: %q\n' "$got_err" "$err"
+    fail=1
+  fi
+}
+
+nl=$'\n'
+exact="точно"
+usage=$("$cli" 2>&1)$nl
+
+case $name in
+  exact_tenth_ternary) expect 0 "0,(0022)${nl}периодическая дробь: предпериод 0, период 4$nl" "" -- --exact 10 0,1 3 10 ;;
+  exact_third)         expect 0 "0,1$nl$exact$nl" "" -- --exact 10 '0,(3)' 3 5 ;;
+  exact_decimal)       expect 0 "0,29$nl$exact$nl" "" -- --exact 10 0,29 10 2 ;;
+  exact_ninth_base)    expect 0 "0,001$nl$exact$nl" "" -- --exact 9 0,03 3 12 ;;
+  exact_tenth_binary)  expect 0 "0,0(0011)${nl}периодическая дробь: предпериод 1, период 4$nl" "" -- --exact 10 0,1 2 10 ;;
+  exact_nines)         expect 0 "1$nl$exact$nl" "" -- --exact 10 '0,(9)' 10 5 ;;
+  exact_cut)           expect 0 "0,002${nl}отсечено, следующая цифра 2$nl" "" -- --exact 10 0,1 3 3 ;;
+  # 1/29 has a period of 28 decimal digits; 20 of them are written.
+  exact_long_period)   expect 0 "0,03448275862068965517${nl}отсечено, следующая цифра 2$nl" "" -- --exact 29 0,1 10 20 ;;
+  # The boxes' rules: -1 is a precision of 255, $10 is 16. 0,(8) in hex is 8/15 = 0,5333...
+  exact_minus_1)       expect 0 "0,5(3)${nl}периодическая дробь: предпериод 1, период 1$nl" "" -- --exact '$10' '0,(8)' 10 -1 ;;
+  exact_paren_error)
+    expect 1 "" "ExactStrToRational. Период в скобках может стоять только в дробной части!${nl}12(3)$nl  ^$nl" -- --exact 10 '12(3)' 10 5 ;;
+  exact_after_period)
+    expect 1 "" "ExactStrToRational. Период в скобках должен стоять в конце числа!${nl}0,(3)4$nl     ^$nl" -- --exact 10 '0,(3)4' 10 5 ;;
+  exact_base_37)
+    expect 1 "" "RationalToExactStr. Основание системы счисления должно быть от 2 до 36!$nl" -- --exact 10 5 37 5 ;;
+  exact_reading_order) expect 1 "" "'abc' is not a valid integer value.$nl" -- --exact q 1 10 abc ;;
+  exact_batch)
+    input=$'10\t0,1\t3\t10\n10\t0,(\t3\t5\r\n10\t5\n9\t0,03\t3\t12'
+    expected="0,(0022)	периодическая дробь: предпериод 0, период 4
+error: ExactStrToRational. Не закрыта скобка периода!
+error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.
+0,001	точно
+"
+    expect 1 "$expected" "" "$input" -- --exact --batch ;;
+  steps_default)
+    expected="Число: 26,5
+Целая часть: делим на 10, остатки снизу вверх дают цифры
+  делимое   частное   остаток   цифра
+  26        2         6         6
+  2         0         2         2
+Дробная часть: умножаем на 10, целые части произведений дают цифры
+  дробь   произведение   цифра
+  0,5     5              5
+Результат: 26,5
+"
+    expect 0 "$expected" "" -- --steps 16 1A,8 10 5 ;;
+  steps_tenth)
+    # The 80-bit values the conversion really used: 0,29 is read a little low, hence 0,28.
+    expected="Число: 0,28999999999999999999241058479260146896194783039391040802001953125
+Целая часть: делим на 10, остатки снизу вверх дают цифры
+  делимое   частное   остаток   цифра
+  0         0         0         0
+Дробная часть: умножаем на 10, целые части произведений дают цифры
+  дробь                                                                 произведение                                                       цифра
+  0,28999999999999999999241058479260146896194783039391040802001953125   2,89999999999999999986989573930173946791910566389560699462890625   2
+  0,89999999999999999986989573930173946791910566389560699462890625      8,99999999999999999826527652402319290558807551860809326171875      8
+Результат: 0,28
+"
+    expect 0 "$expected" "" -- --steps 10 0,29 10 2 ;;
+  steps_exact)
+    expected="Число: 1/10
+Целая часть: делим на 3, остатки снизу вверх дают цифры
+  делимое   частное   остаток   цифра
+  0         0         0         0
+Дробная часть: умножаем на 3, целые части произведений дают цифры
+  дробь   произведение   цифра
+  1/10    3/10           0
+  3/10    9/10           0
+  9/10    27/10          2
+  7/10    21/10          2
+Результат: 0,(0022)
+Статус: периодическая дробь: предпериод 0, период 4
+"
+    expect 0 "$expected" "" -- --steps --exact 10 0,1 3 10 ;;
+  steps_exact_first)
+    expected="Число: 1/27
+Целая часть: делим на 3, остатки снизу вверх дают цифры
+  делимое   частное   остаток   цифра
+  0         0         0         0
+Дробная часть: умножаем на 3, целые части произведений дают цифры
+  дробь   произведение   цифра
+  1/27    1/9            0
+  1/9     1/3            0
+  1/3     1              1
+Результат: 0,001
+Статус: $exact
+"
+    expect 0 "$expected" "" -- --exact --steps 9 0,03 3 12 ;;
+  steps_error)
+    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1,29$nl   ^$nl" -- --steps 9 1,29 10 5 ;;
+  caret_default)
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1,2,3$nl   ^$nl" -- 10 1,2,3 10 5 ;;
+  caret_cyrillic)
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}щ5$nl^$nl" -- 10 щ5 10 5
+    # Any byte above 127 is no digit, so a Cyrillic letter is itself the first offending character.
+    expect 1 "" "ExactStrToRational. Неизвестный символ в представлении числа!${nl}1щx$nl ^$nl" -- --exact 10 1щx 10 5 ;;
+  caret_no_such_digit)
+    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1e3$nl ^$nl" -- 10 1e3 10 5 ;;
+  caret_tab)
+    # A TAB is itself an unknown symbol, so the caret stands under it.
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1	x$nl ^$nl" -- 10 "1	x" 10 5 ;;
+  no_caret_base)
+    expect 1 "" "DigitToInt. Основание системы счисления должно быть >= 2!$nl" -- 1 0 10 5 ;;
+  no_caret_overflow)
+    # The power of the first digit leaves the extended range before the 'x' is read.
+    long=x$(printf '0%.0s' $(seq 1 5000))
+    expect 1 "" "Floating point overflow.$nl" -- 10 "$long" 10 5 ;;
+  default_unchanged)
+    expect 0 "0,28$nl" "" -- 10 0,29 10 2
+    expect 0 "0,000222222222$nl" "" -- 9 0,03 3 12 ;;
+  usage_steps_batch)   expect 2 "" "$usage" -- --steps --batch ;;
+  usage_twice)         expect 2 "" "$usage" -- --exact --exact 10 0,1 3 10 ;;
+  usage_exact_three)   expect 2 "" "$usage" -- --exact 10 0,1 3 ;;
+  *) echo "unknown case $name"; exit 2 ;;
+esac
+exit $fail
