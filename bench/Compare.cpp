@@ -11,7 +11,6 @@
 #include <mpfr.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,7 +144,6 @@ private:
 
 struct ProcessRun {
     double seconds;
-    long peakKiB;
 };
 
 ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdinPath) {
@@ -162,21 +160,19 @@ ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdi
     if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
         Die("cannot start " + argv[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     const std::chrono::duration<double> dt = Clock::now() - t0;
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status)) Die(argv[0] + " did not exit normally");
-    return {dt.count(), usage.ru_maxrss};
+    return {dt.count()};
 }
 
 ProcessRun FastestProcess(int repeat, const std::vector<std::string>& argv,
                           const std::string& stdinPath) {
-    ProcessRun best{1e300, 0};
+    ProcessRun best{1e300};
     for (int r = 0; r < repeat; ++r) {
         const ProcessRun run = RunOnce(argv, stdinPath);
         if (run.seconds < best.seconds) best.seconds = run.seconds;
-        best.peakKiB = std::max(best.peakKiB, run.peakKiB);
     }
     return best;
 }
@@ -274,9 +270,8 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nWhole process: input file -> /dev/null (fastest of %d runs)\n\n", repeat);
-    std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli | "
-                "cli peak |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const Input& input : inputs) {
         const ProcessRun ours = FastestProcess(repeat, {cli, "--batch"}, input.path);
         const ProcessRun base = FastestProcess(repeat, {floor}, input.path);
@@ -293,10 +288,9 @@ int main(int argc, char** argv) {
             bcRatio = cell;
             std::remove(program.c_str());
         }
-        std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s | %.1f MiB |\n",
-                    input.name.c_str(), ours.seconds * 1e3, base.seconds * 1e3, bcCell.c_str(),
-                    ours.seconds / base.seconds, bcRatio.c_str(),
-                    static_cast<double>(ours.peakKiB) / 1024.0);
+        std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s |\n", input.name.c_str(),
+                    ours.seconds * 1e3, base.seconds * 1e3, bcCell.c_str(),
+                    ours.seconds / base.seconds, bcRatio.c_str());
     }
     return 0;
 }

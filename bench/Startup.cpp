@@ -57,6 +57,7 @@ bool HasTitle(Display* display, Window w, const std::string& title) {
 struct Run {
     double ms;
     long peakKiB;
+    double cpuMs;  // user + system time over the whole run, settling included
 };
 
 Run StartOnce(Display* display, const std::vector<std::string>& command, const std::string& title,
@@ -96,7 +97,9 @@ Run StartOnce(Display* display, const std::vector<std::string>& command, const s
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {ms, usage.ru_maxrss};
+    const double cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return {ms, usage.ru_maxrss, cpuMs};
 }
 
 }  // namespace
@@ -131,21 +134,26 @@ int main(int argc, char** argv) {
     std::vector<Run> all;
     for (int r = 0; r < runs; ++r) {
         all.push_back(StartOnce(display, command, title, settleMs));
-        std::printf("run %2d: mapped after %6.1f ms, peak %5.1f MiB\n", r + 1, all.back().ms,
+        std::printf("run %2d: mapped after %6.1f ms, cpu %6.1f ms, peak %5.1f MiB\n", r + 1,
+                    all.back().ms, all.back().cpuMs,
                     static_cast<double>(all.back().peakKiB) / 1024.0);
     }
     std::vector<double> times;
+    std::vector<double> cpu;
     long peak = 0;
     for (const Run& r : all) {
         times.push_back(r.ms);
+        cpu.push_back(r.cpuMs);
         peak = std::max(peak, r.peakKiB);
     }
     std::sort(times.begin(), times.end());
-    std::printf("| program | runs | median time to mapped | fastest | slowest | peak memory |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
-    std::printf("| %s | %d | %.1f ms | %.1f ms | %.1f ms | %.1f MiB |\n", command[0].c_str(), runs,
-                times[times.size() / 2], times.front(), times.back(),
-                static_cast<double>(peak) / 1024.0);
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("| program | runs | median time to mapped | fastest | slowest | median cpu | "
+                "peak memory |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| %s | %d | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f MiB |\n",
+                command[0].c_str(), runs, times[times.size() / 2], times.front(), times.back(),
+                cpu[cpu.size() / 2], static_cast<double>(peak) / 1024.0);
     XCloseDisplay(display);
     return 0;
 }

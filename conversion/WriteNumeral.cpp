@@ -1,4 +1,5 @@
 #include <bit>
+#include <string>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,31 +111,41 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     if (trgBase == 0) (void)rtl::Int64Mod(static_cast<std::int64_t>(v), trgBase);
 
     // Integer digits, least significant first, from the end of the buffer backwards. The values
-    // are non-negative, so unsigned division gives the signed quotient and remainder.
+    // are non-negative, so unsigned division gives the signed quotient and remainder. Up to base
+    // 16 no digit can lack a character, so only larger bases check.
     char buffer[kMaxResult];
     char intDigits[64];
     std::size_t start = sizeof intDigits;
-    const bool powerOfTwo = std::has_single_bit(trgBase);
+    const bool powerOfTwo = (trgBase & (trgBase - 1u)) == 0;
     const int bits = std::countr_zero(trgBase);
-    do {
-        if (powerOfTwo) {
-            intDigits[--start] = DigitChar(v & (trgBase - 1u));
+    if (powerOfTwo && trgBase <= 16) {
+        const unsigned mask = trgBase - 1u;
+        do {
+            intDigits[--start] = kDigitChars[v & mask];
             v >>= bits;
-        } else {
+        } while (v != 0);
+    } else if (trgBase <= 16) {
+        do {
+            const std::uint64_t q = v / trgBase;
+            intDigits[--start] = kDigitChars[v - q * trgBase];
+            v = q;
+        } while (v != 0);
+    } else {
+        do {
             intDigits[--start] = DigitChar(v % trgBase);
             v /= trgBase;
-        }
-    } while (v != 0);
+        } while (v != 0);
+    }
     std::size_t length = sizeof intDigits - start;
     std::memcpy(buffer, intDigits + start, length);
 
     if (f.m != 0) {
         buffer[length++] = ',';
-        for (unsigned n = precision; n > 0; --n) {
-            const std::uint64_t digit =
-                powerOfTwo ? NextDigitPowerOfTwo(f, bits) : NextDigit(f, trgBase);
-            buffer[length++] = DigitChar(digit);
-            if (f.m == 0) break;
+        unsigned n = precision;
+        if (powerOfTwo && trgBase <= 16) {
+            for (; n > 0 && f.m != 0; --n) buffer[length++] = kDigitChars[NextDigitPowerOfTwo(f, bits)];
+        } else {
+            for (; n > 0 && f.m != 0; --n) buffer[length++] = DigitChar(NextDigit(f, trgBase));
         }
     }
 

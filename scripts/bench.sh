@@ -17,7 +17,8 @@ esac
 
 bash scripts/deps.sh build gui bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DRADIXCONV_BUILD_BENCH=ON >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF -DRADIXCONV_BUILD_GUI=ON \
+  -DRADIXCONV_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)"
 bin=build-bench/bench
 
@@ -41,6 +42,7 @@ if [[ $what == all || $what == startup ]]; then
   window=build-bench/ui/radixconv
   if [[ ! -x $window ]]; then
     echo "no window program at $window: this build has none" >&2
+    [[ $what == all ]] && exit 0
     exit 1
   fi
   # Xvfb picks a free display and tells its number on a descriptor.
