@@ -1,6 +1,8 @@
 #include "conversion/Power.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "rtl/Exceptions.h"
@@ -29,6 +31,21 @@ struct KeptSquares {
     }
 };
 
+// 2^n for 0 <= n < 16384, built from its bits: significand 1 followed by zeros, exponent
+// 16383 + n.
+constexpr std::size_t kTwoToPowerLimit = 16384;
+
+long double TwoTo(std::size_t n) {
+    const std::uint64_t significand = std::uint64_t{1} << 63;
+    const auto exponent = static_cast<std::uint16_t>(16383 + n);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &exponent, 2);
+    long double value = 0.0L;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
 const KeptSquares& Squares() {
     static const KeptSquares squares;
     return squares;
@@ -43,6 +60,14 @@ long double PowerOfBase(std::uint8_t base, std::size_t k) {
     // Below 2^64 every intermediate product is an integer the extended real holds exactly.
     if (k <= power::kExact.limit[base]) {
         return static_cast<long double>(power::kExact.value[base][k]);
+    }
+
+    // A power of two: every product is exact, so base^k is 2^(bits * k), and the scheme overflows
+    // exactly when that does (a square beyond the range means a result beyond it too).
+    if ((base & (base - 1u)) == 0) {
+        const auto bits = static_cast<std::size_t>(std::countr_zero(base));
+        if (k > (kTwoToPowerLimit - 1) / bits) throw rtl::EOverflow();
+        return TwoTo(bits * k);
     }
 
     const auto& x = Squares().x[base];

@@ -45,10 +45,12 @@ if [[ $what == all || $what == startup ]]; then
     [[ $what == all ]] && exit 0
     exit 1
   fi
-  # Xvfb picks a free display and tells its number on a descriptor.
+  # Qt wants a private runtime folder; Xvfb picks a free display and tells its number.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
   exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+  trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
   read -r -t 20 display <&3
   DISPLAY=:$display "$bin/bench_startup" --runs 15 \
     --title "Преобразование представления чисел" -- "$window"
