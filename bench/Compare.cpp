@@ -167,16 +167,6 @@ ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdi
     return {dt.count()};
 }
 
-ProcessRun FastestProcess(int repeat, const std::vector<std::string>& argv,
-                          const std::string& stdinPath) {
-    ProcessRun best{1e300};
-    for (int r = 0; r < repeat; ++r) {
-        const ProcessRun run = RunOnce(argv, stdinPath);
-        if (run.seconds < best.seconds) best.seconds = run.seconds;
-    }
-    return best;
-}
-
 // The whole input as one bc program: per line the output base, the input base, the numeral
 // (with '.'), then back to decimal input ("A" is ten whatever the input base is).
 std::string WriteBcProgram(const Input& input) {
@@ -269,28 +259,34 @@ int main(int argc, char** argv) {
         if (sink == 42) std::puts("");
     }
 
-    std::printf("\nWhole process: input file -> /dev/null (fastest of %d runs)\n\n", repeat);
+    std::printf("\nWhole process: input file -> /dev/null (fastest of %d rounds, the three "
+                "programs taking turns)\n\n",
+                repeat);
     std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const Input& input : inputs) {
-        const ProcessRun ours = FastestProcess(repeat, {cli, "--batch"}, input.path);
-        const ProcessRun base = FastestProcess(repeat, {floor}, input.path);
+        const std::string program = bc.empty() ? "" : WriteBcProgram(input);
+        // Round by round, so that all three see the same noise of a shared machine.
+        double ours = 1e300;
+        double base = 1e300;
+        double theirs = 1e300;
+        for (int r = 0; r < repeat; ++r) {
+            ours = std::min(ours, RunOnce({cli, "--batch"}, input.path).seconds);
+            base = std::min(base, RunOnce({floor}, input.path).seconds);
+            if (!program.empty()) theirs = std::min(theirs, RunOnce({bc, "-q"}, program).seconds);
+        }
         std::string bcCell = "-";
         std::string bcRatio = "-";
-        if (!bc.empty()) {
-            const std::string program = WriteBcProgram(input);
-            // bc is slow; fewer runs keep the whole comparison short.
-            const ProcessRun theirs = FastestProcess(std::max(1, repeat / 2), {bc, "-q"}, program);
+        if (!program.empty()) {
             char cell[64];
-            std::snprintf(cell, sizeof cell, "%.1f ms", theirs.seconds * 1e3);
+            std::snprintf(cell, sizeof cell, "%.1f ms", theirs * 1e3);
             bcCell = cell;
-            std::snprintf(cell, sizeof cell, "%.0f×", theirs.seconds / ours.seconds);
+            std::snprintf(cell, sizeof cell, "%.0f×", theirs / ours);
             bcRatio = cell;
             std::remove(program.c_str());
         }
         std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s |\n", input.name.c_str(),
-                    ours.seconds * 1e3, base.seconds * 1e3, bcCell.c_str(),
-                    ours.seconds / base.seconds, bcRatio.c_str());
+                    ours * 1e3, base * 1e3, bcCell.c_str(), ours / base, bcRatio.c_str());
     }
     return 0;
 }
