@@ -7,9 +7,9 @@
 //                  from a file and writing to /dev/null, repeated, the fastest kept.
 // Prints conversions per second, times and our ratio to each.
 // Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] NAME=INPUT_FILE...
+#include <fcntl.h>
 #include <gmp.h>
 #include <mpfr.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,8 +104,7 @@ public:
         // Integer digits in the target base, estimated from the binary exponent (never too few).
         const long e2 = mpfr_get_exp(x_);
         long intDigits =
-            e2 > 0 ? static_cast<long>(std::ceil(static_cast<double>(e2) / std::log2(trgBase)))
-                   : 0;
+            e2 > 0 ? static_cast<long>(std::ceil(static_cast<double>(e2) / std::log2(trgBase))) : 0;
         std::size_t n = static_cast<std::size_t>(std::max(intDigits, 1L) + precision);
         if (n < 2) n = 2;
         if (n + 2 > sizeof(buf_)) n = sizeof(buf_) - 2;
@@ -117,12 +116,14 @@ public:
         } else {
             out.append(digits.substr(0, static_cast<std::size_t>(e)));
         }
-        std::string_view frac = e >= 0 ? digits.substr(std::min<std::size_t>(
-                                             static_cast<std::size_t>(e), digits.size()))
-                                       : digits;
+        std::string_view frac =
+            e >= 0
+                ? digits.substr(std::min<std::size_t>(static_cast<std::size_t>(e), digits.size()))
+                : digits;
         const std::size_t lead = e < 0 ? static_cast<std::size_t>(-e) : 0;
         std::size_t fracLen = lead + frac.size();
-        if (fracLen > static_cast<std::size_t>(precision)) fracLen = static_cast<std::size_t>(precision);
+        if (fracLen > static_cast<std::size_t>(precision))
+            fracLen = static_cast<std::size_t>(precision);
         std::string fraction(std::min(lead, fracLen), '0');
         if (fracLen > lead) fraction.append(frac.substr(0, fracLen - lead));
         while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
         } else if (a.find('=') != std::string::npos) {
             inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
         } else {
-            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] NAME=FILE...");
+            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] "
+                "NAME=FILE...");
         }
     }
     if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
@@ -232,18 +234,20 @@ int main(int argc, char** argv) {
         // Alternate the two so that both see the same noise.
         for (int r = 0; r < repeat; ++r) {
             ours = std::min(ours, Fastest(1, [&] {
-                for (const Line& l : input.lines) {
-                    TransformNumberStr(l.srcBase, l.src, l.trgBase, l.precision, result);
-                    sink += result.size();
-                }
-            }));
+                                for (const Line& l : input.lines) {
+                                    TransformNumberStr(l.srcBase, l.src, l.trgBase, l.precision,
+                                                       result);
+                                    sink += result.size();
+                                }
+                            }));
             theirs = std::min(theirs, Fastest(1, [&] {
-                for (std::size_t i = 0; i < input.lines.size(); ++i) {
-                    const Line& l = input.lines[i];
-                    mpfr.convert(mpfrSources[i], l.srcBase, l.trgBase, l.precision, result);
-                    sink += result.size();
-                }
-            }));
+                                  for (std::size_t i = 0; i < input.lines.size(); ++i) {
+                                      const Line& l = input.lines[i];
+                                      mpfr.convert(mpfrSources[i], l.srcBase, l.trgBase,
+                                                   l.precision, result);
+                                      sink += result.size();
+                                  }
+                              }));
         }
         std::size_t same = 0;
         std::string other;
@@ -259,9 +263,10 @@ int main(int argc, char** argv) {
         if (sink == 42) std::puts("");
     }
 
-    std::printf("\nWhole process: input file -> /dev/null (fastest of %d rounds, the three "
-                "programs taking turns)\n\n",
-                repeat);
+    std::printf(
+        "\nWhole process: input file -> /dev/null (fastest of %d rounds, the three "
+        "programs taking turns)\n\n",
+        repeat);
     std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const Input& input : inputs) {

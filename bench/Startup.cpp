@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
             command.assign(argv + i + 1, argv + argc);
             break;
         } else {
-            Die("usage: bench_startup [--runs N] [--title TITLE] [--settle MS] -- PROGRAM [ARG...]");
+            Die("usage: bench_startup [--runs N] [--title TITLE] [--settle MS] -- PROGRAM "
+                "[ARG...]");
         }
     }
     if (command.empty() || runs < 1) Die("nothing to start");
@@ -148,8 +149,9 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("| program | runs | median time to mapped | fastest | slowest | median cpu | "
-                "peak memory |\n");
+    std::printf(
+        "| program | runs | median time to mapped | fastest | slowest | median cpu | "
+        "peak memory |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     std::printf("| %s | %d | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f MiB |\n",
                 command[0].c_str(), runs, times[times.size() / 2], times.front(), times.back(),

@@ -17,7 +17,8 @@ constexpr std::uint8_t kNoDigit = 0xFF;
 constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
     std::array<std::uint8_t, 256> t{};
     for (auto& v : t) v = kNoDigit;
-    for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
     for (int c = 'A'; c <= 'F'; ++c) {
         t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
         t[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<std::uint8_t>(c - 'A' + 10);
@@ -83,8 +84,7 @@ long double NumeralToNumber(std::string_view text, std::uint8_t base) {
 
     const long double intValue = PartValue(intDigits, base);
     const long double fracNumerator = PartValue(fracDigits, base);
-    const long double fracValue =
-        rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
+    const long double fracValue = rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
     return rtl::ExtAdd(intValue, fracValue);
 }
 

@@ -1,8 +1,8 @@
 #include <bit>
-#include <string>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "conversion/Conversion.h"
 #include "conversion/Messages.h"
@@ -143,7 +143,9 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
         buffer[length++] = ',';
         unsigned n = precision;
         if (powerOfTwo && trgBase <= 16) {
-            for (; n > 0 && f.m != 0; --n) buffer[length++] = kDigitChars[NextDigitPowerOfTwo(f, bits)];
+            for (; n > 0 && f.m != 0; --n) {
+                buffer[length++] = kDigitChars[NextDigitPowerOfTwo(f, bits)];
+            }
         } else {
             for (; n > 0 && f.m != 0; --n) buffer[length++] = DigitChar(NextDigit(f, trgBase));
         }

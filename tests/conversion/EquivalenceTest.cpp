@@ -131,10 +131,14 @@ public:
     // Lengths cluster around where the short cuts change: the 64-bit limit of each base.
     std::size_t length(unsigned base) {
         switch (below(4)) {
-            case 0: return below(6);
-            case 1: return below(25);
-            case 2: return (base >= 2 ? 64 / std::bit_width(base - 1u) : 20) + below(9) - 4;
-            default: return below(90);
+            case 0:
+                return below(6);
+            case 1:
+                return below(25);
+            case 2:
+                return (base >= 2 ? 64 / std::bit_width(base - 1u) : 20) + below(9) - 4;
+            default:
+                return below(90);
         }
     }
 
@@ -159,9 +163,9 @@ TEST(Equivalence, ConversionEqualsThePlainStepsOnSeededNumerals) {
         const unsigned t = draw.below(40);
         c.trgBase = static_cast<std::uint8_t>(t < 30 ? 2 + t % 15 : (t < 32 ? t - 30 : 17 + t));
         c.precision = static_cast<std::uint8_t>(draw.below(4) == 0 ? 255 : draw.below(70));
-        ASSERT_EQ(Got(c), Expected(c)) << "srcBase " << int{c.srcBase} << ", src '" << c.src
-                                       << "', trgBase " << int{c.trgBase} << ", precision "
-                                       << int{c.precision};
+        ASSERT_EQ(Got(c), Expected(c))
+            << "srcBase " << int{c.srcBase} << ", src '" << c.src << "', trgBase " << int{c.trgBase}
+            << ", precision " << int{c.precision};
         ++compared;
     }
     EXPECT_EQ(compared, 120000);
@@ -173,8 +177,8 @@ TEST(Equivalence, ExtremeNumeralsConvertAsThePlainSteps) {
     for (std::size_t zeros : {16380u, 16381u, 16382u, 16383u, 16390u}) {
         for (const char* last : {"1", "11", "1011"}) {
             for (unsigned t : {2u, 3u, 10u, 16u}) {
-                cases.push_back({2, "0," + std::string(zeros, '0') + last,
-                                 static_cast<std::uint8_t>(t), 255});
+                cases.push_back(
+                    {2, "0," + std::string(zeros, '0') + last, static_cast<std::uint8_t>(t), 255});
             }
         }
     }
@@ -182,15 +186,16 @@ TEST(Equivalence, ExtremeNumeralsConvertAsThePlainSteps) {
     for (unsigned b : {2u, 3u, 10u, 16u}) {
         for (std::size_t n : {100u, 1000u, 4930u, 4933u, 4934u, 16383u, 16384u, 16385u}) {
             cases.push_back({static_cast<std::uint8_t>(b), "0," + std::string(n, '1'), 10, 255});
-            cases.push_back({static_cast<std::uint8_t>(b), "0," + std::string(n - 1, '0') + "1",
-                             3, 255});
+            cases.push_back(
+                {static_cast<std::uint8_t>(b), "0," + std::string(n - 1, '0') + "1", 3, 255});
         }
     }
     // Integer parts at the 2^63 boundary, with fractions that may round them over it.
-    for (const char* s : {"9223372036854775807", "9223372036854775807,4",
-                          "9223372036854775807,5", "9223372036854775807,99999999999",
+    for (const char* s : {"9223372036854775807", "9223372036854775807,4", "9223372036854775807,5",
+                          "9223372036854775807,99999999999",
                           "9223372036854775806,9999999999999999999", "9223372036854775808"}) {
-        for (unsigned t : {2u, 7u, 10u, 16u}) cases.push_back({10, s, static_cast<std::uint8_t>(t), 40});
+        for (unsigned t : {2u, 7u, 10u, 16u})
+            cases.push_back({10, s, static_cast<std::uint8_t>(t), 40});
     }
     // Fractions whose product with the base rounds up to the next power of two.
     for (unsigned t = 2; t <= 16; ++t) {

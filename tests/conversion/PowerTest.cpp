@@ -62,9 +62,9 @@ TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
             }
         }
         // Past the first overflow, and far past it, both keep overflowing.
-        const std::size_t far[] = {firstOverflow + 1, firstOverflow + 2, firstOverflow + 63,
-                                   std::size_t{1} << 20, std::size_t{1} << 40,
-                                   std::numeric_limits<std::size_t>::max()};
+        const std::size_t far[] = {firstOverflow + 1,    firstOverflow + 2,
+                                   firstOverflow + 63,   std::size_t{1} << 20,
+                                   std::size_t{1} << 40, std::numeric_limits<std::size_t>::max()};
         for (const std::size_t k : far) {
             if (base >= 2 && firstOverflow == 0) break;
             ASSERT_EQ(Outcome(PowerOfBase, base, k), Outcome(Reference, base, k))
