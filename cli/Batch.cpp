@@ -76,7 +76,14 @@ public:
         boxes_.trgBase.assign(fields[2]);
         boxes_.trgPrecision.assign(fields[3]);
         try {
-            writer_.line({}, conversion_(boxes_));
+            if (conversion_) {
+                writer_.line({}, conversion_(boxes_));
+            } else {
+                BoxesToResult(boxes_, result_);
+                writer_.line({}, result_);
+                // The numeral's storage came back as the result; the next numeral reuses it.
+                boxes_.srcNum.swap(result_);
+            }
         } catch (const std::exception& e) {
             fail(rtl::ErrorBoxText(e));
         }
@@ -93,6 +100,7 @@ private:
     BatchWriter& writer_;
     const LineConversion& conversion_;
     BoxTexts boxes_;
+    std::string result_;
     bool allConverted_ = true;
 };
 

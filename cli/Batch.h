@@ -6,7 +6,9 @@
 // with the longest line.
 //   "16\t1A,8\t10\t5\n"  -> "26,5\n"
 //   "10\t5\n"            -> "error: ...\n"   (a line without exactly four fields)
-// `convert` makes one line's answer from its boxes (the exact mode passes its own).
+// `convert` makes one line's answer from its boxes (the exact mode passes its own); without
+// one, the default conversion runs in buffers kept from line to line, allocating nothing for a
+// line that converts.
 // Returns 0 if every line converted, 1 otherwise.
 #include <cstdio>
 #include <functional>
@@ -16,4 +18,4 @@
 
 using LineConversion = std::function<std::string(const BoxTexts&)>;
 
-int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert = BoxesToResult);
+int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert = {});

@@ -1,18 +1,84 @@
 #include "conversion/Power.h"
 
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+
+namespace {
+
+// x_j = base^(2^j) exactly as the scheme forms it: x_0 = base, x_{j+1} = x_j * x_j rounded.
+// A square that leaves the extended range is kept as infinity; the scheme throws where it would
+// form it. For every base of 2 or more, x_15 >= 2^32768 has overflowed, so 16 are enough.
+constexpr std::size_t kKeptSquares = 16;
+
+struct KeptSquares {
+    std::array<std::array<long double, kKeptSquares>, 256> x{};
+
+    KeptSquares() {
+        // The same unit setting as every conversion, so each square rounds as it would there.
+        rtl::ExtendedFpuScope fpu;
+        for (unsigned base = 0; base < 256; ++base) {
+            long double v = base;
+            for (std::size_t j = 0; j < kKeptSquares; ++j) {
+                x[base][j] = v;
+                if (!std::isinf(v)) v = v * v;
+            }
+        }
+    }
+};
+
+// 2^n for 0 <= n < 16384, built from its bits: significand 1 followed by zeros, exponent
+// 16383 + n.
+constexpr std::size_t kTwoToPowerLimit = 16384;
+
+long double TwoTo(std::size_t n) {
+    const std::uint64_t significand = std::uint64_t{1} << 63;
+    const auto exponent = static_cast<std::uint16_t>(16383 + n);
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &exponent, 2);
+    long double value = 0.0L;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+const KeptSquares& Squares() {
+    static const KeptSquares squares;
+    return squares;
+}
+
+}  // namespace
 
 long double PowerOfBase(std::uint8_t base, std::size_t k) {
     if (k == 0) return 1.0L;
     if (base == 0) return 0.0L;
+    if (base == 1) return 1.0L;  // every product is 1 * 1
+    // Below 2^64 every intermediate product is an integer the extended real holds exactly.
+    if (k <= power::kExact.limit[base]) {
+        return static_cast<long double>(power::kExact.value[base][k]);
+    }
+
+    // A power of two: every product is exact, so base^k is 2^(bits * k), and the scheme overflows
+    // exactly when that does (a square beyond the range means a result beyond it too).
+    if ((base & (base - 1u)) == 0) {
+        const auto bits = static_cast<std::size_t>(std::countr_zero(base));
+        if (k > (kTwoToPowerLimit - 1) / bits) throw rtl::EOverflow();
+        return TwoTo(bits * k);
+    }
+
+    const auto& x = Squares().x[base];
     long double result = 1.0L;
-    long double x = base;
-    // One step per bit of k: at most 64.
+    std::size_t j = 0;
     for (;;) {
-        if (k & 1u) result = rtl::ExtMul(result, x);
+        if (k & 1u) result = rtl::ExtMul(result, x[j]);
         k >>= 1;
         if (k == 0) break;
-        x = rtl::ExtMul(x, x);
+        // The scheme squares once more here; that square is x[j + 1].
+        if (++j == kKeptSquares || std::isinf(x[j])) throw rtl::EOverflow();
     }
     return result;
 }

@@ -1,3 +1,7 @@
+#include "conversion/ReadNumeral.h"
+
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "conversion/Conversion.h"
@@ -7,6 +11,30 @@
 #include "rtl/Extended.h"
 
 namespace {
+
+constexpr std::uint8_t kNoDigit = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
+    std::array<std::uint8_t, 256> t{};
+    for (auto& v : t) v = kNoDigit;
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) {
+        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+        t[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<std::uint8_t>(c - 'A' + 10);
+    }
+    return t;
+}
+
+constexpr std::array<std::uint8_t, 256> kDigitValues = MakeDigitValues();
+
+// DigitToInt for a base of 2 or more, without the call for a good digit. Anything else goes to
+// DigitToInt itself, so the error and its message are its own.
+std::uint8_t DigitOf(char c, std::uint8_t base) {
+    const std::uint8_t value = kDigitValues[static_cast<unsigned char>(c)];
+    if (value >= base) return DigitToInt(c, base);
+    return value;
+}
 
 // The sum of d * base^(n-1-i) over the n digits, most significant first. Deliberately not
 // Horner's rule: for values beyond 64 bits this order of rounding is the one the result shows.
@@ -27,21 +55,43 @@ long double SumOfTerms(std::string_view digits, std::uint8_t base) {
     return sum;
 }
 
+// True when SumOfTerms of these digits never rounds: n digits in `base` stay below base^n,
+// which is below 2^64, so every power, term and partial sum is an integer the extended real
+// holds exactly, and no power can overflow before a digit is read.
+bool SumIsExact(std::string_view digits, std::uint8_t base) {
+    return base >= 2 && digits.size() <= power::kExact.limit[base];
+}
+
+// SumOfTerms where SumIsExact: the same integer, by Horner's rule in 64-bit integers. Digits are
+// checked in the same order, so the same digit fails first.
+std::uint64_t ExactSum(std::string_view digits, std::uint8_t base) {
+    std::uint64_t sum = 0;
+    for (const char c : digits) sum = sum * base + DigitOf(c, base);
+    return sum;
+}
+
+long double PartValue(std::string_view digits, std::uint8_t base) {
+    if (SumIsExact(digits, base)) return static_cast<long double>(ExactSum(digits, base));
+    return SumOfTerms(digits, base);
+}
+
 }  // namespace
+
+long double NumeralToNumber(std::string_view text, std::uint8_t base) {
+    if (text.empty()) throw rtl::Exception(messages::kNoNumber);
+
+    const std::size_t comma = text.find(',');
+    const std::string_view intDigits = text.substr(0, comma);
+    const std::string_view fracDigits =
+        comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+
+    const long double intValue = PartValue(intDigits, base);
+    const long double fracNumerator = PartValue(fracDigits, base);
+    const long double fracValue = rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
+    return rtl::ExtAdd(intValue, fracValue);
+}
 
 long double NradixStrToNumber(std::string text, std::uint8_t base) {
     rtl::ExtendedFpuScope fpu;
-    if (text.empty()) throw rtl::Exception(messages::kNoNumber);
-
-    const std::string_view all = text;
-    const std::size_t comma = all.find(',');
-    const std::string_view intDigits = all.substr(0, comma);
-    const std::string_view fracDigits =
-        comma == std::string_view::npos ? std::string_view() : all.substr(comma + 1);
-
-    const long double intValue = SumOfTerms(intDigits, base);
-    const long double fracNumerator = SumOfTerms(fracDigits, base);
-    const long double fracValue =
-        rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
-    return rtl::ExtAdd(intValue, fracValue);
+    return NumeralToNumber(text, base);
 }

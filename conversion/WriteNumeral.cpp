@@ -1,39 +1,160 @@
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 #include "conversion/Conversion.h"
 #include "conversion/Messages.h"
+#include "conversion/ReadNumeral.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr char kDigitChars[] = "0123456789ABCDEF";
+
+// IntToDigit's character, without building a string for a good digit; a value above 15 goes to
+// IntToDigit itself, so the error is its own.
+char DigitChar(std::uint64_t value) {
+    if (value > 15) return IntToDigit(static_cast<std::uint8_t>(value))[0];
+    return kDigitChars[value];
+}
+
+// A fraction 0 <= f < 1 of an extended real, held exactly as m / 2^s with m < 2^s. Since the
+// extended real's smallest step is 2^-16445, s never exceeds 16445.
+struct Fraction {
+    std::uint64_t m;
+    long s;
+};
+
+// The bits of an x87 extended real: a 64-bit significand with its integer bit, and a 15-bit
+// biased exponent (x = m * 2^(e - 16383 - 63); a denormal, e == 0, has the scale of e == 1).
+Fraction FractionOf(long double x) {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    std::uint64_t m = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&m, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const long e = signAndExponent & 0x7FFF;
+    const long s = 16383 + 63 - (e == 0 ? 1 : e);
+    // x < 2^63 was checked, so s >= 1; below s == 64 the integer bits are dropped.
+    if (s < 64) m &= (std::uint64_t{1} << s) - 1;
+    return {m, s};
+}
+
+// One step of the fraction loop: y = f * base, rounded once to a 64-bit significand, nearest
+// even, as the extended real rounds it; returns y's integer part and leaves f = y - trunc(y),
+// which is exact. The product needs no rounding below 2^64 * 2^-s, and since f is a multiple of
+// 2^-16445, so is y: any y too small for a normal extended real is exact here as it is there.
+std::uint64_t NextDigit(Fraction& f, std::uint8_t base) {
+    Uint128 p = static_cast<Uint128>(f.m) * base;
+    long s = f.s;
+    const auto high = static_cast<std::uint64_t>(p >> 64);
+    if (high != 0) {
+        const int drop = 64 - std::countl_zero(high);  // 1..8 bits beyond 64
+        const Uint128 rest = p & ((Uint128{1} << drop) - 1);
+        const Uint128 half = Uint128{1} << (drop - 1);
+        p >>= drop;
+        s -= drop;
+        if (rest > half || (rest == half && (p & 1u) != 0)) {
+            ++p;
+            if (p >> 64 != 0) {  // rounded up to 2^64
+                p >>= 1;
+                --s;
+            }
+        }
+    }
+    // y < base <= 255 while the significand keeps 64 bits, so s > 0 here.
+    const auto y = static_cast<std::uint64_t>(p);
+    if (s >= 64) {
+        f = {y, s};
+        return 0;
+    }
+    f = {y & ((std::uint64_t{1} << s) - 1), s};
+    return y >> s;
+}
+
+// The same for a base 2^bits: the product is the significand moved left, never rounded.
+std::uint64_t NextDigitPowerOfTwo(Fraction& f, int bits) {
+    f.s -= bits;
+    if (f.s >= 64) return 0;
+    if (f.s <= 0) {
+        const std::uint64_t digit = f.m << -f.s;
+        f = {0, 0};
+        return digit;
+    }
+    const std::uint64_t digit = f.m >> f.s;
+    f.m &= (std::uint64_t{1} << f.s) - 1;
+    return digit;
+}
+
+// The longest result: 63 binary integer digits, the comma, 255 fraction digits.
+constexpr std::size_t kMaxResult = 63 + 1 + 255;
+
+}  // namespace
 
 void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                         std::uint8_t precision, std::string& result) {
     rtl::ExtendedFpuScope fpu;
 
     // The source is read completely before anything on the target side is checked.
-    const long double x = NradixStrToNumber(std::move(srcText), srcBase);
-    std::int64_t v = rtl::ExtTrunc(x);
-    long double f = rtl::ExtFrac(x);
+    const long double x = NumeralToNumber(srcText, srcBase);
+    std::uint64_t v = static_cast<std::uint64_t>(rtl::ExtTrunc(x));  // EInvalidOp from 2^63
+    Fraction f = FractionOf(x);
 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.
     if (trgBase == 1) throw rtl::Exception(messages::kTargetBaseTooSmall);
+    if (trgBase == 0) throw rtl::EDivByZero();
 
-    // At most 63 steps: v < 2^63 and the base is at least 2 here.
-    std::string digits;
-    do {
-        const std::int64_t r = rtl::Int64Mod(v, trgBase);
-        digits.insert(0, IntToDigit(static_cast<std::uint8_t>(r)));
-        v = rtl::Int64Div(v, trgBase);
-    } while (v != 0);
+    // Integer digits, least significant first, from the end of the buffer backwards: at most 63
+    // steps, since v < 2^63 and the base is at least 2 here. The values
+    // are non-negative, so unsigned division gives the signed quotient and remainder. Up to base
+    // 16 no digit can lack a character, so only larger bases check.
+    char buffer[kMaxResult];
+    char intDigits[64];
+    std::size_t start = sizeof intDigits;
+    const bool powerOfTwo = (trgBase & (trgBase - 1u)) == 0;
+    const int bits = std::countr_zero(trgBase);
+    if (powerOfTwo && trgBase <= 16) {
+        const unsigned mask = trgBase - 1u;
+        do {
+            intDigits[--start] = kDigitChars[v & mask];
+            v >>= bits;
+        } while (v != 0);
+    } else if (trgBase <= 16) {
+        do {
+            const std::uint64_t q = v / trgBase;
+            intDigits[--start] = kDigitChars[v - q * trgBase];
+            v = q;
+        } while (v != 0);
+    } else {
+        do {
+            intDigits[--start] = DigitChar(v % trgBase);
+            v /= trgBase;
+        } while (v != 0);
+    }
+    std::size_t length = sizeof intDigits - start;
+    std::memcpy(buffer, intDigits + start, length);
 
-    if (f != 0.0L) {
-        digits += ',';
+    if (f.m != 0) {
+        buffer[length++] = ',';
         // At most 255 steps, the largest 8-bit precision, even where the expansion never ends.
-        for (unsigned n = precision; n > 0; --n) {
-            const long double y = rtl::ExtMul(f, trgBase);
-            // y < trgBase <= 255, so the digit fits a byte.
-            digits += IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
-            f = rtl::ExtFrac(y);
-            if (f == 0.0L) break;
+        unsigned n = precision;
+        if (powerOfTwo && trgBase <= 16) {
+            for (; n > 0 && f.m != 0; --n) {
+                buffer[length++] = kDigitChars[NextDigitPowerOfTwo(f, bits)];
+            }
+        } else {
+            for (; n > 0 && f.m != 0; --n) buffer[length++] = DigitChar(NextDigit(f, trgBase));
         }
     }
 
-    result = std::move(digits);
+    // The source's storage becomes the result's: a caller that hands its text over and takes
+    // the result back converts line after line without allocating.
+    srcText.assign(buffer, length);
+    result.swap(srcText);
 }

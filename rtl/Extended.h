@@ -18,15 +18,42 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
 
 // Puts the x87 unit into 64-bit significand precision, round to nearest-even, all exceptions
 // masked, for the lifetime of the object, and restores the caller's setting afterwards.
-// Cheap when the unit is already set so (the usual case on Linux).
+// Cheap when the unit is already set so (the usual case on Linux): one store of the control
+// word and a comparison, inline, with no load of it.
 class ExtendedFpuScope {
 public:
-    ExtendedFpuScope();
-    ~ExtendedFpuScope();
+    ExtendedFpuScope() : saved_(ReadControlWord()), changed_(false) {
+        const std::uint16_t wanted = WantedControlWord(saved_);
+        if (wanted != saved_) {
+            WriteControlWord(wanted);
+            changed_ = true;
+        }
+    }
+    ~ExtendedFpuScope() {
+        if (changed_) WriteControlWord(saved_);
+    }
     ExtendedFpuScope(const ExtendedFpuScope&) = delete;
     ExtendedFpuScope& operator=(const ExtendedFpuScope&) = delete;
 
 private:
+    // x87 control word: bits 0-5 mask the exceptions, 8-9 are the precision (11 = 64-bit
+    // significand), 10-11 the rounding (00 = to nearest-even).
+    static constexpr std::uint16_t kExceptionMask = 0x003F;
+    static constexpr std::uint16_t kPrecisionBits = 0x0300;
+    static constexpr std::uint16_t kRoundingBits = 0x0C00;
+    static constexpr std::uint16_t kPrecision64 = 0x0300;
+
+    static std::uint16_t ReadControlWord() {
+        std::uint16_t cw = 0;
+        asm volatile("fnstcw %0" : "=m"(cw));
+        return cw;
+    }
+    static void WriteControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+    static std::uint16_t WantedControlWord(std::uint16_t cw) {
+        const auto cleared = static_cast<std::uint16_t>(cw & ~(kPrecisionBits | kRoundingBits));
+        return static_cast<std::uint16_t>(cleared | kPrecision64 | kExceptionMask);
+    }
+
     std::uint16_t saved_;
     bool changed_;
 };

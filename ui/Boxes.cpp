@@ -9,12 +9,17 @@ std::uint8_t BoxToByte(std::string text) {
 }
 
 std::string BoxesToResult(const BoxTexts& boxes) {
-    // This order decides which box an error names when several are wrong.
-    const std::uint8_t precision = BoxToByte(boxes.trgPrecision);
-    const std::uint8_t trgBase = BoxToByte(boxes.trgBase);
-    const std::string& srcText = boxes.srcNum;
-    const std::uint8_t srcBase = BoxToByte(boxes.srcBase);
+    BoxTexts own = boxes;
     std::string result;
-    TransformNumberStr(srcBase, srcText, trgBase, precision, result);
+    BoxesToResult(own, result);
     return result;
+}
+
+void BoxesToResult(BoxTexts& boxes, std::string& result) {
+    // This order decides which box an error names when several are wrong.
+    const std::uint8_t precision = BoxToByte(std::move(boxes.trgPrecision));
+    const std::uint8_t trgBase = BoxToByte(std::move(boxes.trgBase));
+    std::string& srcText = boxes.srcNum;
+    const std::uint8_t srcBase = BoxToByte(std::move(boxes.srcBase));
+    TransformNumberStr(srcBase, std::move(srcText), trgBase, precision, result);
 }

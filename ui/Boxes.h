@@ -23,3 +23,11 @@ std::uint8_t BoxToByte(std::string text);
 //   {"q", "", "", "abc"}       throws EConvertError naming "abc": the precision is read first
 // Throws whatever the first failing step throws.
 std::string BoxesToResult(const BoxTexts& boxes);
+
+// The same click for a caller that converts line after line without allocating: the boxes are
+// read in the same order but consumed (their texts are moved into the reading and the
+// conversion), and `result` is assigned last, so a throw leaves it as it was. The conversion
+// hands the numeral's storage on to `result`; swapping `result` back into boxes.srcNum after
+// use gives the next line's numeral that storage again.
+//   {"16", "1A,8", "10", "5"} -> result == "26,5", the boxes left empty
+void BoxesToResult(BoxTexts& boxes, std::string& result);

@@ -1,0 +1,297 @@
+// The side-by-side comparison on one seeded input, in one run:
+//   in process     our engine (TransformNumberStr) and an MPFR program at a 64-bit significand
+//                  (mpfr_strtofr in the source base, mpfr_get_str truncating in the target base),
+//                  each converting every line of the input, the loop repeated, the fastest kept;
+//   whole process  radixconv-cli --batch, GNU bc (one process for the whole input, written as a
+//                  bc program beforehand) and the I/O floor (bench_floor), each reading the input
+//                  from a file and writing to /dev/null, repeated, the fastest kept.
+// Prints conversions per second, times and our ratio to each.
+// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] NAME=INPUT_FILE...
+#include <fcntl.h>
+#include <gmp.h>
+#include <mpfr.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "conversion/Conversion.h"
+#include "ui/Boxes.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Line {
+    std::uint8_t srcBase;
+    std::string src;
+    std::uint8_t trgBase;
+    std::uint8_t precision;
+};
+
+struct Input {
+    std::string name;
+    std::string path;
+    std::vector<Line> lines;
+};
+
+[[noreturn]] void Die(const std::string& why) {
+    std::fprintf(stderr, "bench_compare: %s\n", why.c_str());
+    std::exit(2);
+}
+
+std::vector<Line> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) Die("cannot read " + path);
+    std::vector<Line> lines;
+    std::string text;
+    while (std::getline(in, text)) {
+        std::vector<std::string> f;
+        std::stringstream ss(text);
+        std::string field;
+        while (std::getline(ss, field, '\t')) f.push_back(field);
+        if (f.size() != 4) Die("not four fields in " + path + ": " + text);
+        lines.push_back({BoxToByte(f[0]), f[1], BoxToByte(f[2]), BoxToByte(f[3])});
+    }
+    return lines;
+}
+
+// ---- in process ---------------------------------------------------------------------------
+
+// Returns the fastest pass in seconds; `sink` keeps the work from being dropped.
+template <class Pass>
+double Fastest(int repeat, Pass&& pass) {
+    double best = 1e300;
+    for (int r = 0; r < repeat; ++r) {
+        const auto t0 = Clock::now();
+        pass();
+        const std::chrono::duration<double> dt = Clock::now() - t0;
+        best = std::min(best, dt.count());
+    }
+    return best;
+}
+
+class MpfrConverter {
+public:
+    MpfrConverter() { mpfr_init2(x_, 64); }
+    ~MpfrConverter() { mpfr_clear(x_); }
+    MpfrConverter(const MpfrConverter&) = delete;
+    MpfrConverter& operator=(const MpfrConverter&) = delete;
+
+    // `src` uses '.' for the fraction (mpfr_strtofr's point in the C locale). Writes the result
+    // in our format: integer digits, then ',' and the fraction digits cut at the precision, with
+    // trailing zeros dropped.
+    void convert(const std::string& src, int srcBase, int trgBase, int precision,
+                 std::string& out) {
+        mpfr_strtofr(x_, src.c_str(), nullptr, srcBase, MPFR_RNDN);
+        out.clear();
+        if (mpfr_zero_p(x_)) {
+            out = "0";
+            return;
+        }
+        // Integer digits in the target base, estimated from the binary exponent (never too few).
+        const long e2 = mpfr_get_exp(x_);
+        long intDigits =
+            e2 > 0 ? static_cast<long>(std::ceil(static_cast<double>(e2) / std::log2(trgBase))) : 0;
+        std::size_t n = static_cast<std::size_t>(std::max(intDigits, 1L) + precision);
+        if (n < 2) n = 2;
+        if (n + 2 > sizeof(buf_)) n = sizeof(buf_) - 2;
+        mpfr_exp_t e = 0;
+        mpfr_get_str(buf_, &e, trgBase, n, x_, MPFR_RNDZ);
+        const std::string_view digits(buf_);
+        if (e <= 0) {
+            out += '0';
+        } else {
+            out.append(digits.substr(0, static_cast<std::size_t>(e)));
+        }
+        std::string_view frac =
+            e >= 0
+                ? digits.substr(std::min<std::size_t>(static_cast<std::size_t>(e), digits.size()))
+                : digits;
+        const std::size_t lead = e < 0 ? static_cast<std::size_t>(-e) : 0;
+        std::size_t fracLen = lead + frac.size();
+        if (fracLen > static_cast<std::size_t>(precision))
+            fracLen = static_cast<std::size_t>(precision);
+        std::string fraction(std::min(lead, fracLen), '0');
+        if (fracLen > lead) fraction.append(frac.substr(0, fracLen - lead));
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (!fraction.empty()) {
+            out += ',';
+            out += fraction;
+        }
+        for (char& c : out) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+
+private:
+    mpfr_t x_;
+    char buf_[600];
+};
+
+// ---- whole process ------------------------------------------------------------------------
+
+struct ProcessRun {
+    double seconds;
+};
+
+ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdinPath) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    const auto t0 = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
+        Die("cannot start " + argv[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::chrono::duration<double> dt = Clock::now() - t0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status)) Die(argv[0] + " did not exit normally");
+    return {dt.count()};
+}
+
+// The whole input as one bc program: per line the output base, the input base, the numeral
+// (with '.'), then back to decimal input ("A" is ten whatever the input base is).
+std::string WriteBcProgram(const Input& input) {
+    const std::string path = input.path + ".bc";
+    std::ofstream out(path);
+    for (const Line& l : input.lines) {
+        std::string num = l.src;
+        std::replace(num.begin(), num.end(), ',', '.');
+        out << "obase=" << int{l.trgBase} << "\nibase=" << int{l.srcBase} << '\n'
+            << num << "\nibase=A\n";
+    }
+    out << "quit\n";
+    if (!out) Die("cannot write " + path);
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string cli;
+    std::string floor;
+    std::string bc;
+    int repeat = 5;
+    std::vector<Input> inputs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--cli" && i + 1 < argc) {
+            cli = argv[++i];
+        } else if (a == "--floor" && i + 1 < argc) {
+            floor = argv[++i];
+        } else if (a == "--bc" && i + 1 < argc) {
+            bc = argv[++i];
+        } else if (a == "--repeat" && i + 1 < argc) {
+            repeat = std::atoi(argv[++i]);
+        } else if (a.find('=') != std::string::npos) {
+            inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
+        } else {
+            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] "
+                "NAME=FILE...");
+        }
+    }
+    if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
+    setenv("BC_LINE_LENGTH", "0", 1);
+
+    std::printf("In process: conversions per second (fastest of %d passes over the input)\n\n",
+                repeat);
+    std::printf("| input | lines | radixconv engine | MPFR 64-bit | engine / MPFR | same text |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (Input& input : inputs) {
+        input.lines = ReadLines(input.path);
+        const auto n = static_cast<double>(input.lines.size());
+
+        std::vector<std::string> mpfrSources;
+        for (const Line& l : input.lines) {
+            std::string s = l.src;
+            std::replace(s.begin(), s.end(), ',', '.');
+            mpfrSources.push_back(s);
+        }
+        std::size_t sink = 0;
+        std::string result;
+        MpfrConverter mpfr;
+        double ours = 1e300;
+        double theirs = 1e300;
+        // Alternate the two so that both see the same noise.
+        for (int r = 0; r < repeat; ++r) {
+            ours = std::min(ours, Fastest(1, [&] {
+                                for (const Line& l : input.lines) {
+                                    TransformNumberStr(l.srcBase, l.src, l.trgBase, l.precision,
+                                                       result);
+                                    sink += result.size();
+                                }
+                            }));
+            theirs = std::min(theirs, Fastest(1, [&] {
+                                  for (std::size_t i = 0; i < input.lines.size(); ++i) {
+                                      const Line& l = input.lines[i];
+                                      mpfr.convert(mpfrSources[i], l.srcBase, l.trgBase,
+                                                   l.precision, result);
+                                      sink += result.size();
+                                  }
+                              }));
+        }
+        std::size_t same = 0;
+        std::string other;
+        for (std::size_t i = 0; i < input.lines.size(); ++i) {
+            const Line& l = input.lines[i];
+            TransformNumberStr(l.srcBase, l.src, l.trgBase, l.precision, result);
+            mpfr.convert(mpfrSources[i], l.srcBase, l.trgBase, l.precision, other);
+            same += result == other ? 1u : 0u;
+        }
+        std::printf("| %s | %zu | %.0f | %.0f | %.2f× | %.1f %% |\n", input.name.c_str(),
+                    input.lines.size(), n / ours, n / theirs, theirs / ours,
+                    100.0 * static_cast<double>(same) / n);
+        if (sink == 42) std::puts("");
+    }
+
+    std::printf(
+        "\nWhole process: input file -> /dev/null (fastest of %d rounds, the three "
+        "programs taking turns)\n\n",
+        repeat);
+    std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (const Input& input : inputs) {
+        const std::string program = bc.empty() ? "" : WriteBcProgram(input);
+        // Round by round, so that all three see the same noise of a shared machine.
+        double ours = 1e300;
+        double base = 1e300;
+        double theirs = 1e300;
+        for (int r = 0; r < repeat; ++r) {
+            ours = std::min(ours, RunOnce({cli, "--batch"}, input.path).seconds);
+            base = std::min(base, RunOnce({floor}, input.path).seconds);
+            if (!program.empty()) theirs = std::min(theirs, RunOnce({bc, "-q"}, program).seconds);
+        }
+        std::string bcCell = "-";
+        std::string bcRatio = "-";
+        if (!program.empty()) {
+            char cell[64];
+            std::snprintf(cell, sizeof cell, "%.1f ms", theirs * 1e3);
+            bcCell = cell;
+            std::snprintf(cell, sizeof cell, "%.0f×", theirs / ours);
+            bcRatio = cell;
+            std::remove(program.c_str());
+        }
+        std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s |\n", input.name.c_str(),
+                    ours * 1e3, base * 1e3, bcCell.c_str(), ours / base, bcRatio.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,234 @@
+// The conversion takes short cuts: exact powers from a table, kept squares, sums below 2^64 in
+// 64-bit integers, the fraction digits in integer arithmetic that rounds as the unit does. This
+// keeps the plain steps (one rounded extended-real operation at a time, through rtl) as the
+// model and compares result, error and the untouched out parameter on many seeded numerals, in
+// every source and target base that matters, near every boundary the short cuts have.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "conversion/Conversion.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Extended.h"
+#include "tests/support/Outcome.h"
+
+namespace {
+
+long double ModelPower(std::uint8_t base, std::size_t k) {
+    if (k == 0) return 1.0L;
+    if (base == 0) return 0.0L;
+    long double result = 1.0L;
+    long double x = base;
+    for (;;) {
+        if (k & 1u) result = rtl::ExtMul(result, x);
+        k >>= 1;
+        if (k == 0) break;
+        x = rtl::ExtMul(x, x);
+    }
+    return result;
+}
+
+long double ModelSum(const std::string& digits, std::uint8_t base) {
+    long double sum = 0.0L;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const long double power = ModelPower(base, digits.size() - 1 - i);
+        const std::uint8_t digit = DigitToInt(digits[i], base);
+        sum = rtl::ExtAdd(sum, rtl::ExtMul(digit, power));
+    }
+    return sum;
+}
+
+long double ModelRead(const std::string& text, std::uint8_t base) {
+    if (text.empty()) throw rtl::Exception("NradixStrToNumber. Не задано число!");
+    const std::size_t comma = text.find(',');
+    const std::string whole = text.substr(0, comma);
+    const std::string frac = comma == std::string::npos ? "" : text.substr(comma + 1);
+    const long double w = ModelSum(whole, base);
+    const long double n = ModelSum(frac, base);
+    return rtl::ExtAdd(w, rtl::ExtDiv(n, ModelPower(base, frac.size())));
+}
+
+std::string ModelTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,
+                           std::uint8_t precision) {
+    const long double x = ModelRead(src, srcBase);
+    std::int64_t v = rtl::ExtTrunc(x);
+    long double f = rtl::ExtFrac(x);
+    if (trgBase == 1)
+        throw rtl::Exception("TransformNumberStr. Основание системы счисления должно быть >= 2!");
+    std::string digits;
+    do {
+        digits.insert(0, IntToDigit(static_cast<std::uint8_t>(rtl::Int64Mod(v, trgBase))));
+        v = rtl::Int64Div(v, trgBase);
+    } while (v != 0);
+    if (f != 0.0L) {
+        digits += ',';
+        for (unsigned n = precision; n > 0; --n) {
+            const long double y = rtl::ExtMul(f, trgBase);
+            digits += IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
+            f = rtl::ExtFrac(y);
+            if (f == 0.0L) break;
+        }
+    }
+    return digits;
+}
+
+struct Case {
+    std::uint8_t srcBase;
+    std::string src;
+    std::uint8_t trgBase;
+    std::uint8_t precision;
+};
+
+std::string Expected(const Case& c) {
+    rtl::ExtendedFpuScope fpu;
+    std::string result;
+    const std::string thrown =
+        ThrownBy([&] { result = ModelTransform(c.srcBase, c.src, c.trgBase, c.precision); });
+    return thrown.empty() ? result : thrown;
+}
+
+std::string Got(const Case& c) {
+    std::string result = "previous";
+    const std::string thrown =
+        ThrownBy([&] { TransformNumberStr(c.srcBase, c.src, c.trgBase, c.precision, result); });
+    if (thrown.empty()) return result;
+    // A throw leaves the out parameter as it was.
+    return result == "previous" ? thrown : "out parameter written before " + thrown;
+}
+
+std::string Bytes(long double x) {
+    unsigned char b[sizeof(long double)];
+    std::memcpy(b, &x, sizeof b);
+    return std::string(reinterpret_cast<const char*>(b), 10);
+}
+
+class Numerals {
+public:
+    explicit Numerals(std::uint64_t seed) : rng_(seed) {}
+
+    unsigned below(unsigned n) { return static_cast<unsigned>(rng_() % n); }
+
+    // Digits of `base` (all sixteen for bases above 16), now and then a byte that is none.
+    std::string digits(std::size_t n, unsigned base) {
+        static constexpr char kAll[] = "0123456789ABCDEFabcdef";
+        const unsigned usable = base < 2 ? 2 : (base > 16 ? 16 : base);
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (below(400) == 0) {
+                s += "G ,.-\xD0"[below(6)];
+            } else {
+                const unsigned d = below(usable);
+                s += d >= 10 && below(2) == 0 ? kAll[d + 6] : kAll[d];
+            }
+        }
+        return s;
+    }
+
+    // Lengths cluster around where the short cuts change: the 64-bit limit of each base.
+    std::size_t length(unsigned base) {
+        switch (below(4)) {
+            case 0:
+                return below(6);
+            case 1:
+                return below(25);
+            case 2:
+                return (base >= 2 ? 64 / std::bit_width(base - 1u) : 20) + below(9) - 4;
+            default:
+                return below(90);
+        }
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+TEST(Equivalence, ConversionEqualsThePlainStepsOnSeededNumerals) {
+    const unsigned srcBases[] = {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 13, 15, 16, 17, 36, 100, 255};
+    Numerals draw(20240611);
+    int compared = 0;
+    for (int i = 0; i < 120000; ++i) {
+        Case c;
+        c.srcBase = static_cast<std::uint8_t>(srcBases[draw.below(std::size(srcBases))]);
+        const std::size_t whole = draw.length(c.srcBase);
+        const std::size_t frac = draw.length(c.srcBase);
+        const unsigned shape = draw.below(8);
+        c.src = draw.digits(whole, c.srcBase);
+        if (shape != 0) c.src += ',' + draw.digits(frac, c.srcBase);
+        if (c.src.empty() && draw.below(2) == 0) c.src = ",";
+        // Target bases 2-16 mostly; 0, 1 and above 16 for their errors.
+        const unsigned t = draw.below(40);
+        c.trgBase = static_cast<std::uint8_t>(t < 30 ? 2 + t % 15 : (t < 32 ? t - 30 : 17 + t));
+        c.precision = static_cast<std::uint8_t>(draw.below(4) == 0 ? 255 : draw.below(70));
+        ASSERT_EQ(Got(c), Expected(c))
+            << "srcBase " << int{c.srcBase} << ", src '" << c.src << "', trgBase " << int{c.trgBase}
+            << ", precision " << int{c.precision};
+        ++compared;
+    }
+    EXPECT_EQ(compared, 120000);
+}
+
+TEST(Equivalence, ExtremeNumeralsConvertAsThePlainSteps) {
+    std::vector<Case> cases;
+    // The smallest fractions: down into the denormal range of the extended real, and past it.
+    for (std::size_t zeros : {16380u, 16381u, 16382u, 16383u, 16390u}) {
+        for (const char* last : {"1", "11", "1011"}) {
+            for (unsigned t : {2u, 3u, 10u, 16u}) {
+                cases.push_back(
+                    {2, "0," + std::string(zeros, '0') + last, static_cast<std::uint8_t>(t), 255});
+            }
+        }
+    }
+    // Long numerals in several bases, near the overflow and well inside it.
+    for (unsigned b : {2u, 3u, 10u, 16u}) {
+        for (std::size_t n : {100u, 1000u, 4930u, 4933u, 4934u, 16383u, 16384u, 16385u}) {
+            cases.push_back({static_cast<std::uint8_t>(b), "0," + std::string(n, '1'), 10, 255});
+            cases.push_back(
+                {static_cast<std::uint8_t>(b), "0," + std::string(n - 1, '0') + "1", 3, 255});
+        }
+    }
+    // Integer parts at the 2^63 boundary, with fractions that may round them over it.
+    for (const char* s : {"9223372036854775807", "9223372036854775807,4", "9223372036854775807,5",
+                          "9223372036854775807,99999999999",
+                          "9223372036854775806,9999999999999999999", "9223372036854775808"}) {
+        for (unsigned t : {2u, 7u, 10u, 16u})
+            cases.push_back({10, s, static_cast<std::uint8_t>(t), 40});
+    }
+    // Fractions whose product with the base rounds up to the next power of two.
+    for (unsigned t = 2; t <= 16; ++t) {
+        cases.push_back({16, "0,FFFFFFFFFFFFFFFF", static_cast<std::uint8_t>(t), 255});
+        cases.push_back({2, "0," + std::string(64, '1'), static_cast<std::uint8_t>(t), 255});
+        cases.push_back({2, "0," + std::string(65, '1'), static_cast<std::uint8_t>(t), 255});
+        cases.push_back({3, "0,1", static_cast<std::uint8_t>(t), 255});
+        cases.push_back({10, "0,1", static_cast<std::uint8_t>(t), 255});
+    }
+    for (const Case& c : cases) {
+        ASSERT_EQ(Got(c), Expected(c)) << "srcBase " << int{c.srcBase} << ", src length "
+                                       << c.src.size() << ", trgBase " << int{c.trgBase};
+    }
+}
+
+TEST(Equivalence, ReadingEqualsThePlainStepsBitForBit) {
+    Numerals draw(7);
+    for (int i = 0; i < 40000; ++i) {
+        const auto base = static_cast<std::uint8_t>(2 + draw.below(15));
+        const std::string text =
+            draw.digits(draw.length(base), base) + ',' + draw.digits(draw.length(base), base);
+        std::string expected;
+        {
+            rtl::ExtendedFpuScope fpu;
+            long double x = 0.0L;
+            expected = ThrownBy([&] { x = ModelRead(text, base); });
+            if (expected.empty()) expected = Bytes(x);
+        }
+        long double y = 0.0L;
+        std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
+        if (got.empty()) got = Bytes(y);
+        ASSERT_EQ(got, expected) << "base " << int{base} << ", text '" << text << "'";
+    }
+}
+
+}  // namespace

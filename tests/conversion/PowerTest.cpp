@@ -1,0 +1,88 @@
+// PowerOfBase looks powers up instead of forming them: exact ones from a table, larger ones from
+// kept squares. Each lookup must give the bits, and the overflow, of the binary exponentiation
+// it stands for; this checks every base and every exponent up to the first overflow.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "conversion/Power.h"
+#include "rtl/Extended.h"
+#include "tests/support/Outcome.h"
+
+namespace {
+
+constexpr char kOverflow[] = "EOverflow: Floating point overflow";
+
+// The scheme itself, one rounded product at a time.
+long double Reference(std::uint8_t base, std::size_t k) {
+    if (k == 0) return 1.0L;
+    if (base == 0) return 0.0L;
+    long double result = 1.0L;
+    long double x = base;
+    for (;;) {
+        if (k & 1u) result = rtl::ExtMul(result, x);
+        k >>= 1;
+        if (k == 0) break;
+        x = rtl::ExtMul(x, x);
+    }
+    return result;
+}
+
+// Both calls' outcome: the ten bytes of the value, or the exception.
+std::string Outcome(long double (*power)(std::uint8_t, std::size_t), std::uint8_t base,
+                    std::size_t k) {
+    long double value = 0.0L;
+    const std::string thrown = ThrownBy([&] { value = power(base, k); });
+    if (!thrown.empty()) return thrown;
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return std::string(reinterpret_cast<const char*>(bytes), 10);
+}
+
+TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
+    rtl::ExtendedFpuScope fpu;
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto base = static_cast<std::uint8_t>(b);
+        // Bases 0 and 1 never overflow: a long stretch of exponents stands for all of them.
+        const std::size_t plainLimit = base < 2 ? 40000 : std::numeric_limits<std::size_t>::max();
+        std::size_t firstOverflow = 0;
+        for (std::size_t k = 0; k < plainLimit; ++k) {
+            const std::string expected = Outcome(Reference, base, k);
+            const std::string got = Outcome(PowerOfBase, base, k);
+            if (got != expected) {
+                FAIL() << "base " << b << ", k " << k;
+            }
+            if (expected == kOverflow) {
+                firstOverflow = k;
+                break;
+            }
+        }
+        // Past the first overflow, and far past it, both keep overflowing.
+        const std::size_t far[] = {firstOverflow + 1,    firstOverflow + 2,
+                                   firstOverflow + 63,   std::size_t{1} << 20,
+                                   std::size_t{1} << 40, std::numeric_limits<std::size_t>::max()};
+        for (const std::size_t k : far) {
+            if (base >= 2 && firstOverflow == 0) break;
+            ASSERT_EQ(Outcome(PowerOfBase, base, k), Outcome(Reference, base, k))
+                << "base " << b << ", k " << k;
+        }
+    }
+}
+
+TEST(PowerOfBase, FirstOverflowIsWhereTheExtendedRangeEnds) {
+    // 2^16383 is the largest power of two below the top of the range.
+    rtl::ExtendedFpuScope fpu;
+    EXPECT_EQ(PowerOfBase(2, 16383), 0x1p16383L);
+    EXPECT_EQ(ThrownBy([] { PowerOfBase(2, 16384); }), kOverflow);
+    EXPECT_EQ(PowerOfBase(16, 4095), 0x1p16380L);
+    EXPECT_EQ(ThrownBy([] { PowerOfBase(16, 4096); }), kOverflow);
+    // 10^19 is the last exact decimal power of the table; 10^20 comes from kept squares.
+    EXPECT_EQ(PowerOfBase(10, 19), 10000000000000000000.0L);
+    EXPECT_EQ(PowerOfBase(10, 20), 100000000000000000000.0L);
+}
+
+}  // namespace
