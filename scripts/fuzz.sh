@@ -25,10 +25,10 @@ cmake --build build-fuzz --parallel "$(nproc)"
 
 # Per harness: the longest input worth trying. A numeral needs more than 16384 digits to reach
 # the overflow of every base's power.
-declare -A maxLen=([conversion]=17000 [strtoint]=256 [batch]=4096)
+declare -A maxLen=([conversion]=17000 [strtoint]=256 [batch]=4096 [exact]=4096)
 
 mkdir -p build-fuzz/findings
-for h in conversion strtoint batch; do
+for h in conversion strtoint batch exact; do
   mkdir -p "build-fuzz/corpus/$h"
   echo "== fuzz_$h: ${seconds}s" >&2
   "./build-fuzz/fuzz/fuzz_$h" "build-fuzz/corpus/$h" "fuzz/corpus/$h" \
