@@ -1,6 +1,7 @@
 // The main window, driven as a user drives it: by object name, typing into the boxes and
 // clicking the button. Runs on the offscreen platform.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -79,6 +80,7 @@ private slots:
     void errorBoxShowsMarkupAsTyped();
     void tabOrder();
     void enterDoesNotConvert();
+    void pastedMegabyteAnswers();
     void titleFromExecutable();
     void titleFromExecutable_data();
 };
@@ -402,6 +404,29 @@ void TestMainWindow::enterDoesNotConvert() {
     }
     QCOMPARE(Box(f.w, "edTrgNum")->text(), QString());
     QCOMPARE(f.shown, QStringList());
+}
+
+// A megabyte pasted into a box is kept whole, and the click answers with its error at once.
+void TestMainWindow::pastedMegabyteAnswers() {
+    Window f;
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    const QString numeral(1'000'000, u'7');
+    QGuiApplication::clipboard()->setText(numeral);
+    Fill(f.w, {{"edSrcBase", "10"}, {"edSrcNum", ""}});
+    Box(f.w, "edSrcNum")->paste();
+    QCOMPARE(Box(f.w, "edSrcNum")->text().size(), numeral.size());
+    Click(f.w);
+    QCOMPARE(f.shown, QStringList{QStringLiteral("Floating point overflow.")});
+    QCOMPARE(Box(f.w, "edSrcNum")->text(), numeral);
+    QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("26,5"));
+
+    // In a number box the message quotes the whole megabyte.
+    Box(f.w, "edTrgPrecision")->clear();
+    Box(f.w, "edTrgPrecision")->paste();
+    Click(f.w);
+    QCOMPARE(f.shown.size(), 2);
+    QCOMPARE(f.shown.last(), "'" + numeral + "' is not a valid integer value.");
 }
 
 void TestMainWindow::titleFromExecutable_data() {
