@@ -7,28 +7,7 @@ name=$1
 cli=$2
 
 fail=0
-# expect RC STDOUT STDERR [STDIN] -- ARGS...
-expect() {
-  local rc=$1 out=$2 err=$3 in=""
-  shift 3
-  if [[ $1 != -- ]]; then in=$1; shift; fi
-  shift
-  local got_out got_err got_rc errfile
-  errfile=$(mktemp)
-  got_out=$(printf '%s' "$in" | "$cli" "$@" 2>"$errfile"; echo "rc=$?")
-  got_rc=${got_out##*rc=}
-  got_out=${got_out%rc=*}
-  got_err=$(cat "$errfile"; echo x)
-  got_err=${got_err%x}
-  rm -f "$errfile"
-  if [[ "$got_rc" != "$rc" || "$got_out" != "$out" || "$got_err" != "$err" ]]; then
-    printf 'args:   %q\n' "$@"
-    printf 'status: %s, expected %s\n' "$got_rc" "$rc"
-    printf 'stdout: %q\nexpect: %q\n' "$got_out" "$out"
-    printf 'stderr: %q\nexpect: %q\n' "$got_err" "$err"
-    fail=1
-  fi
-}
+source "$(dirname "$0")/../support/expect.sh" || exit 2
 
 nl=$'\n'
 exact="точно"

@@ -1,0 +1,25 @@
+# Shared by the command-line checks: runs "$cli" with ARGS and STDIN and compares its standard
+# output, standard error and exit status exactly; on a difference prints all three and sets fail=1.
+# The caller sets cli and fail=0 before, and exits with $fail after.
+# expect RC STDOUT STDERR [STDIN] -- ARGS...
+expect() {
+  local rc=$1 out=$2 err=$3 in=""
+  shift 3
+  if [[ $1 != -- ]]; then in=$1; shift; fi
+  shift
+  local got_out got_err got_rc errfile
+  errfile=$(mktemp)
+  got_out=$(printf '%s' "$in" | "$cli" "$@" 2>"$errfile"; echo "rc=$?")
+  got_rc=${got_out##*rc=}
+  got_out=${got_out%rc=*}
+  got_err=$(cat "$errfile"; echo x)
+  got_err=${got_err%x}
+  rm -f "$errfile"
+  if [[ "$got_rc" != "$rc" || "$got_out" != "$out" || "$got_err" != "$err" ]]; then
+    printf 'args:   %q\n' "$@"
+    printf 'status: %s, expected %s\n' "$got_rc" "$rc"
+    printf 'stdout: %q\nexpect: %q\n' "$got_out" "$out"
+    printf 'stderr: %q\nexpect: %q\n' "$got_err" "$err"
+    fail=1
+  fi
+}
