@@ -1,6 +1,7 @@
 #include "rtl/StrToInt.h"
 
 #include <cstddef>
+#include <string>
 
 #include "rtl/Exceptions.h"
 
@@ -16,13 +17,13 @@ int HexValue(unsigned char c) {
     return -1;
 }
 
-[[noreturn]] void NotAnInteger(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+[[noreturn]] void NotAnInteger(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
 }  // namespace
 
-std::int32_t StrToInt(std::string text) {
+std::int32_t StrToInt(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;

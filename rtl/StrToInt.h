@@ -12,10 +12,10 @@
 //   StrToInt("16 ")       throws EConvertError "'16 ' is not a valid integer value"
 // Throws EConvertError with "'<text>' is not a valid integer value", quoting the whole text.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace rtl {
 
-std::int32_t StrToInt(std::string text);
+std::int32_t StrToInt(std::string_view text);
 
 }  // namespace rtl

@@ -3,6 +3,7 @@
 // every input. Texts are UTF-8 as typed.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What the four input boxes hold.
 struct BoxTexts {
@@ -15,7 +16,7 @@ struct BoxTexts {
 // A box's integer (rtl::StrToInt) reduced to its low 8 bits.
 //   BoxToByte("266") -> 10     BoxToByte("-1") -> 255     BoxToByte("$10") -> 16
 // Throws rtl::EConvertError naming the whole text.
-std::uint8_t BoxToByte(std::string text);
+std::uint8_t BoxToByte(std::string_view text);
 
 // One click: reads the precision, the target base, the source numeral (unchanged: no trimming,
 // no change of case) and the source base, in that order, then converts.
@@ -25,9 +26,9 @@ std::uint8_t BoxToByte(std::string text);
 std::string BoxesToResult(const BoxTexts& boxes);
 
 // The same click for a caller that converts line after line without allocating: the boxes are
-// read in the same order but consumed (their texts are moved into the reading and the
-// conversion), and `result` is assigned last, so a throw leaves it as it was. The conversion
-// hands the numeral's storage on to `result`; swapping `result` back into boxes.srcNum after
-// use gives the next line's numeral that storage again.
-//   {"16", "1A,8", "10", "5"} -> result == "26,5", the boxes left empty
+// read in the same order, the numeral is consumed (moved into the conversion), and `result` is
+// assigned last, so a throw leaves it as it was. The conversion hands the numeral's storage on
+// to `result`; swapping `result` back into boxes.srcNum after use gives the next line's numeral
+// that storage again.
+//   {"16", "1A,8", "10", "5"} -> result == "26,5", boxes.srcNum left empty
 void BoxesToResult(BoxTexts& boxes, std::string& result);
