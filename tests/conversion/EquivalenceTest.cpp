@@ -15,27 +15,14 @@
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/PlainPower.h"
 
 namespace {
-
-long double ModelPower(std::uint8_t base, std::size_t k) {
-    if (k == 0) return 1.0L;
-    if (base == 0) return 0.0L;
-    long double result = 1.0L;
-    long double x = base;
-    for (;;) {
-        if (k & 1u) result = rtl::ExtMul(result, x);
-        k >>= 1;
-        if (k == 0) break;
-        x = rtl::ExtMul(x, x);
-    }
-    return result;
-}
 
 long double ModelSum(const std::string& digits, std::uint8_t base) {
     long double sum = 0.0L;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const long double power = ModelPower(base, digits.size() - 1 - i);
+        const long double power = PlainPower(base, digits.size() - 1 - i);
         const std::uint8_t digit = DigitToInt(digits[i], base);
         sum = rtl::ExtAdd(sum, rtl::ExtMul(digit, power));
     }
@@ -49,7 +36,7 @@ long double ModelRead(const std::string& text, std::uint8_t base) {
     const std::string frac = comma == std::string::npos ? "" : text.substr(comma + 1);
     const long double w = ModelSum(whole, base);
     const long double n = ModelSum(frac, base);
-    return rtl::ExtAdd(w, rtl::ExtDiv(n, ModelPower(base, frac.size())));
+    return rtl::ExtAdd(w, rtl::ExtDiv(n, PlainPower(base, frac.size())));
 }
 
 std::string ModelTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,

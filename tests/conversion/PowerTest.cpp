@@ -12,25 +12,11 @@
 #include "conversion/Power.h"
 #include "rtl/Extended.h"
 #include "tests/support/Outcome.h"
+#include "tests/support/PlainPower.h"
 
 namespace {
 
 constexpr char kOverflow[] = "EOverflow: Floating point overflow";
-
-// The scheme itself, one rounded product at a time.
-long double Reference(std::uint8_t base, std::size_t k) {
-    if (k == 0) return 1.0L;
-    if (base == 0) return 0.0L;
-    long double result = 1.0L;
-    long double x = base;
-    for (;;) {
-        if (k & 1u) result = rtl::ExtMul(result, x);
-        k >>= 1;
-        if (k == 0) break;
-        x = rtl::ExtMul(x, x);
-    }
-    return result;
-}
 
 // Both calls' outcome: the ten bytes of the value, or the exception.
 std::string Outcome(long double (*power)(std::uint8_t, std::size_t), std::uint8_t base,
@@ -51,7 +37,7 @@ TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
         const std::size_t plainLimit = base < 2 ? 40000 : std::numeric_limits<std::size_t>::max();
         std::size_t firstOverflow = 0;
         for (std::size_t k = 0; k < plainLimit; ++k) {
-            const std::string expected = Outcome(Reference, base, k);
+            const std::string expected = Outcome(PlainPower, base, k);
             const std::string got = Outcome(PowerOfBase, base, k);
             if (got != expected) {
                 FAIL() << "base " << b << ", k " << k;
@@ -67,7 +53,7 @@ TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
                                    std::size_t{1} << 40, std::numeric_limits<std::size_t>::max()};
         for (const std::size_t k : far) {
             if (base >= 2 && firstOverflow == 0) break;
-            ASSERT_EQ(Outcome(PowerOfBase, base, k), Outcome(Reference, base, k))
+            ASSERT_EQ(Outcome(PowerOfBase, base, k), Outcome(PlainPower, base, k))
                 << "base " << b << ", k " << k;
         }
     }
