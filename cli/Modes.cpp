@@ -6,12 +6,8 @@
 #include "conversion/Messages.h"
 
 ExactNumber ExactBoxesToResult(const BoxTexts& boxes) {
-    // The window's order decides which box an error names when several are wrong.
-    const std::uint8_t precision = BoxToByte(boxes.trgPrecision);
-    const std::uint8_t trgBase = BoxToByte(boxes.trgBase);
-    const std::string& srcText = boxes.srcNum;
-    const std::uint8_t srcBase = BoxToByte(boxes.srcBase);
-    return TransformExactStr(srcBase, srcText, trgBase, precision);
+    const BoxNumbers n = BoxesToNumbers(boxes);
+    return TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
 }
 
 std::string ExactBoxesToLine(const BoxTexts& boxes) {
@@ -22,18 +18,15 @@ std::string ExactBoxesToLine(const BoxTexts& boxes) {
 Working BoxesToWorking(const BoxTexts& boxes) {
     // The real conversion first: its result and its errors are the ones the user sees.
     const std::string result = BoxesToResult(boxes);
-    Working working = TransformNumberSteps(BoxToByte(boxes.srcBase), boxes.srcNum,
-                                           BoxToByte(boxes.trgBase), BoxToByte(boxes.trgPrecision));
+    const BoxNumbers n = BoxesToNumbers(boxes);
+    Working working = TransformNumberSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
     working.result = result;
     return working;
 }
 
 Working ExactBoxesToWorking(const BoxTexts& boxes) {
-    const std::uint8_t precision = BoxToByte(boxes.trgPrecision);
-    const std::uint8_t trgBase = BoxToByte(boxes.trgBase);
-    const std::string& srcText = boxes.srcNum;
-    const std::uint8_t srcBase = BoxToByte(boxes.srcBase);
-    return TransformExactSteps(srcBase, srcText, trgBase, precision);
+    const BoxNumbers n = BoxesToNumbers(boxes);
+    return TransformExactSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
 }
 
 std::optional<std::size_t> NumeralErrorPosition(const BoxTexts& boxes, const std::exception& e) {

@@ -15,11 +15,15 @@ std::string BoxesToResult(const BoxTexts& boxes) {
     return result;
 }
 
-void BoxesToResult(BoxTexts& boxes, std::string& result) {
-    // This order decides which box an error names when several are wrong.
+BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
+    // Separate statements: the order of the reads is the behaviour.
     const std::uint8_t precision = BoxToByte(boxes.trgPrecision);
     const std::uint8_t trgBase = BoxToByte(boxes.trgBase);
-    std::string& srcText = boxes.srcNum;
     const std::uint8_t srcBase = BoxToByte(boxes.srcBase);
-    TransformNumberStr(srcBase, std::move(srcText), trgBase, precision, result);
+    return {precision, trgBase, srcBase};
+}
+
+void BoxesToResult(BoxTexts& boxes, std::string& result) {
+    const BoxNumbers n = BoxesToNumbers(boxes);
+    TransformNumberStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision, result);
 }

@@ -18,6 +18,17 @@ struct BoxTexts {
 // Throws rtl::EConvertError naming the whole text.
 std::uint8_t BoxToByte(std::string_view text);
 
+// The three number boxes in the order a click reads them: the precision, the target base, then
+// (after the numeral, which is taken as typed and cannot fail) the source base. This order
+// decides which box an error names when several are wrong.
+//   {"q", "1", "10", "abc"} throws EConvertError naming "abc"
+struct BoxNumbers {
+    std::uint8_t precision;
+    std::uint8_t trgBase;
+    std::uint8_t srcBase;
+};
+BoxNumbers BoxesToNumbers(const BoxTexts& boxes);
+
 // One click: reads the precision, the target base, the source numeral (unchanged: no trimming,
 // no change of case) and the source base, in that order, then converts.
 //   {"16", "1A,8", "10", "5"} -> "26,5"
