@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "cli/Batch.h"
+#include "tests/hostile/BatchStreams.h"
 
 namespace {
 
@@ -54,23 +55,6 @@ bool IsResult(std::string_view line) {
     return commas <= 1 && line.front() != ',';
 }
 
-std::string RunOn(const std::string& input, int& status) {
-    // fmemopen refuses an empty buffer; a temporary file stands in for it.
-    std::FILE* in = input.empty()
-                        ? std::tmpfile()
-                        : fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-    char* outData = nullptr;
-    std::size_t outSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
-    if (in == nullptr || out == nullptr) Fail("cannot open the memory streams");
-    status = RunBatch(in, out);
-    std::fclose(in);
-    std::fclose(out);
-    std::string output(outData, outSize);
-    std::free(outData);
-    return output;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     input.append(rest);
 
-    int status = -1;
-    const std::string output = RunOn(input, status);
+    const auto [status, output] = RunBatchOn(input);
     if (CountLines(output) != CountLines(input)) Fail("output lines differ from input lines");
     if (!output.empty() && output.back() != '\n') Fail("last output line unterminated");
 
