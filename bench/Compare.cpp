@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "conversion/Conversion.h"
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rtl/ErrorText.h"
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 using LineConversion = std::function<std::string(const BoxTexts&)>;
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "cli/Batch.h"
-#include "cli/Modes.h"
+#include "cli/Caret.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
+#include "boxes/Modes.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int ReportError(const BoxTexts& boxes, const std::exception& e) {
     // Written whole: a quoted box text may hold a NUL.
     const std::string text = rtl::ErrorBoxText(e) + '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
-    if (const auto position = NumeralErrorPosition(boxes, e))
+    if (const auto position = NumeralErrorPosition(e))
         std::fputs(CaretLines(boxes.srcNum, *position).c_str(), stderr);
     return 1;
 }

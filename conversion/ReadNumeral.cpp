@@ -1,10 +1,10 @@
 #include "conversion/ReadNumeral.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "conversion/Conversion.h"
+#include "conversion/Digits.h"
 #include "conversion/Messages.h"
 #include "conversion/Power.h"
 #include "rtl/Exceptions.h"
@@ -12,27 +12,20 @@
 
 namespace {
 
-constexpr std::uint8_t kNoDigit = 0xFF;
+// A run of digits of the numeral: the view and where it starts in the whole text, so that a
+// fault can name the character's place.
+struct DigitRun {
+    std::string_view text;  // the whole numeral
+    std::size_t begin;
+    std::size_t end;
+    std::size_t size() const { return end - begin; }
+};
 
-constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
-    std::array<std::uint8_t, 256> t{};
-    for (auto& v : t) v = kNoDigit;
-    for (int c = '0'; c <= '9'; ++c)
-        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
-    for (int c = 'A'; c <= 'F'; ++c) {
-        t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
-        t[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<std::uint8_t>(c - 'A' + 10);
-    }
-    return t;
-}
-
-constexpr std::array<std::uint8_t, 256> kDigitValues = MakeDigitValues();
-
-// DigitToInt for a base of 2 or more, without the call for a good digit. Anything else goes to
-// DigitToInt itself, so the error and its message are its own.
-std::uint8_t DigitOf(char c, std::uint8_t base) {
-    const std::uint8_t value = kDigitValues[static_cast<unsigned char>(c)];
-    if (value >= base) return DigitToInt(c, base);
+// NumeralDigitToInt without the call for a good digit of a base of 2 or more. Anything else goes
+// to NumeralDigitToInt itself, so the error, its message and its position are its own.
+std::uint8_t DigitAt(const DigitRun& d, std::size_t i, std::uint8_t base) {
+    const std::uint8_t value = digits::kValues[static_cast<unsigned char>(d.text[i])];
+    if (value >= base) return NumeralDigitToInt(d.text, i, base);
     return value;
 }
 
@@ -41,14 +34,14 @@ std::uint8_t DigitOf(char c, std::uint8_t base) {
 // Bounded whatever the length of the text: in a base of 2 or more, base^k leaves the extended
 // range for every k >= 16384 (2^16384 already does), so with more than 16384 digits the first
 // power throws; in base 0 or 1 the first digit refuses the base. At most 16384 terms are summed.
-long double SumOfTerms(std::string_view digits, std::uint8_t base) {
+long double SumOfTerms(const DigitRun& digits, std::uint8_t base) {
     long double sum = 0.0L;
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {
         // The power comes before the digit is read: a numeral long enough for this power to
         // overflow reports the overflow even if its first character is no digit.
         const long double power = PowerOfBase(base, n - 1 - i);
-        const std::uint8_t digit = DigitToInt(digits[i], base);
+        const std::uint8_t digit = NumeralDigitToInt(digits.text, digits.begin + i, base);
         const long double term = rtl::ExtMul(digit, power);
         sum = rtl::ExtAdd(sum, term);
     }
@@ -58,19 +51,20 @@ long double SumOfTerms(std::string_view digits, std::uint8_t base) {
 // True when SumOfTerms of these digits never rounds: n digits in `base` stay below base^n,
 // which is below 2^64, so every power, term and partial sum is an integer the extended real
 // holds exactly, and no power can overflow before a digit is read.
-bool SumIsExact(std::string_view digits, std::uint8_t base) {
+bool SumIsExact(const DigitRun& digits, std::uint8_t base) {
     return base >= 2 && digits.size() <= power::kExact.limit[base];
 }
 
-// SumOfTerms where SumIsExact: the same integer, by Horner's rule in 64-bit integers. Digits are
+// SumOfTerms where SumIsExact: the same integer, by Horner's rule in 64-bit integers. DigitRun are
 // checked in the same order, so the same digit fails first.
-std::uint64_t ExactSum(std::string_view digits, std::uint8_t base) {
+std::uint64_t ExactSum(const DigitRun& digits, std::uint8_t base) {
     std::uint64_t sum = 0;
-    for (const char c : digits) sum = sum * base + DigitOf(c, base);
+    for (std::size_t i = digits.begin; i < digits.end; ++i)
+        sum = sum * base + DigitAt(digits, i, base);
     return sum;
 }
 
-long double PartValue(std::string_view digits, std::uint8_t base) {
+long double PartValue(const DigitRun& digits, std::uint8_t base) {
     if (SumIsExact(digits, base)) return static_cast<long double>(ExactSum(digits, base));
     return SumOfTerms(digits, base);
 }
@@ -81,9 +75,9 @@ long double NumeralToNumber(std::string_view text, std::uint8_t base) {
     if (text.empty()) throw rtl::Exception(messages::kNoNumber);
 
     const std::size_t comma = text.find(',');
-    const std::string_view intDigits = text.substr(0, comma);
-    const std::string_view fracDigits =
-        comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    const DigitRun intDigits{text, 0, comma == std::string_view::npos ? text.size() : comma};
+    const DigitRun fracDigits{text, comma == std::string_view::npos ? text.size() : comma + 1,
+                              text.size()};
 
     const long double intValue = PartValue(intDigits, base);
     const long double fracNumerator = PartValue(fracDigits, base);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conversion/Conversion.h"
-#include "conversion/Messages.h"
+#include "conversion/Digits.h"
 #include "conversion/ReadNumeral.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
@@ -14,13 +14,11 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr char kDigitChars[] = "0123456789ABCDEF";
-
 // IntToDigit's character, without building a string for a good digit; a value above 15 goes to
 // IntToDigit itself, so the error is its own.
 char DigitChar(std::uint64_t value) {
     if (value > 15) return IntToDigit(static_cast<std::uint8_t>(value))[0];
-    return kDigitChars[value];
+    return digits::kChars[value];
 }
 
 // A fraction 0 <= f < 1 of an extended real, held exactly as m / 2^s with m < 2^s. Since the
@@ -107,7 +105,7 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     Fraction f = FractionOf(x);
 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.
-    if (trgBase == 1) throw rtl::Exception(messages::kTargetBaseTooSmall);
+    CheckTargetBase(trgBase);
     if (trgBase == 0) throw rtl::EDivByZero();
 
     // Integer digits, least significant first, from the end of the buffer backwards: at most 63
@@ -122,13 +120,13 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     if (powerOfTwo && trgBase <= 16) {
         const unsigned mask = trgBase - 1u;
         do {
-            intDigits[--start] = kDigitChars[v & mask];
+            intDigits[--start] = digits::kChars[v & mask];
             v >>= bits;
         } while (v != 0);
     } else if (trgBase <= 16) {
         do {
             const std::uint64_t q = v / trgBase;
-            intDigits[--start] = kDigitChars[v - q * trgBase];
+            intDigits[--start] = digits::kChars[v - q * trgBase];
             v = q;
         } while (v != 0);
     } else {
@@ -146,7 +144,7 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
         unsigned n = precision;
         if (powerOfTwo && trgBase <= 16) {
             for (; n > 0 && f.m != 0; --n) {
-                buffer[length++] = kDigitChars[NextDigitPowerOfTwo(f, bits)];
+                buffer[length++] = digits::kChars[NextDigitPowerOfTwo(f, bits)];
             }
         } else {
             for (; n > 0 && f.m != 0; --n) buffer[length++] = DigitChar(NextDigit(f, trgBase));

@@ -21,18 +21,6 @@
 
 #include "rtl/Exceptions.h"
 
-// An error caused by one character of the numeral; `position()` is that character's byte index
-// in the text (for an unclosed parenthesis, the index of the '(').
-class ENumeralError : public rtl::Exception {
-public:
-    ENumeralError(const std::string& message, std::size_t position)
-        : rtl::Exception(message), position_(position) {}
-    std::size_t position() const { return position_; }
-
-private:
-    std::size_t position_;
-};
-
 // How the fraction of an exact result was written.
 enum class ExactKind {
     Exact,     // the fraction ended within the precision (or was zero): every digit is there
@@ -54,7 +42,7 @@ struct ExactNumber {
 //   ExactStrToRational("z", 36)      -> 35
 //   ExactStrToRational("12(3)", 10)  throws      a parenthesis in the integer part
 // Throws rtl::Exception "ExactStrToRational. ..." for an empty text or a base outside 2..36
-// (checked in that order, before any character); ENumeralError with the same tag at the first
+// (checked in that order, before any character); rtl::ENumeralError with the same tag at the first
 // character that is wrong, scanning from the left: unknown symbol, digit not below the base,
 // a parenthesis in the integer part, a ')' without '(', a '(' inside the period, an empty "()", anything
 // after the ')', or (at the end of the text) a '(' that is never closed.

@@ -40,35 +40,35 @@ mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
     // One pass from the left, so the first wrong character is the one reported.
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (place == Place::AfterPeriod) throw ENumeralError(exact_messages::kAfterPeriod, i);
+        if (place == Place::AfterPeriod) throw rtl::ENumeralError(exact_messages::kAfterPeriod, i);
         const int digit = ExactDigitValue(c);
         if (digit >= 0) {
-            if (digit >= base) throw ENumeralError(exact_messages::kNoSuchDigit, i);
+            if (digit >= base) throw rtl::ENumeralError(exact_messages::kNoSuchDigit, i);
             continue;
         }
         switch (c) {
             case ',':
-                if (place != Place::Integer) throw ENumeralError(exact_messages::kUnknownSymbol, i);
+                if (place != Place::Integer) throw rtl::ENumeralError(exact_messages::kUnknownSymbol, i);
                 place = Place::Fraction;
                 comma = i;
                 break;
             case '(':
-                if (place == Place::Integer) throw ENumeralError(exact_messages::kParenInInteger, i);
-                if (place == Place::Period) throw ENumeralError(exact_messages::kNestedOpen, i);
+                if (place == Place::Integer) throw rtl::ENumeralError(exact_messages::kParenInInteger, i);
+                if (place == Place::Period) throw rtl::ENumeralError(exact_messages::kNestedOpen, i);
                 place = Place::Period;
                 open = i;
                 break;
             case ')':
-                if (place != Place::Period) throw ENumeralError(exact_messages::kCloseWithoutOpen, i);
-                if (i == open + 1) throw ENumeralError(exact_messages::kEmptyPeriod, i);
+                if (place != Place::Period) throw rtl::ENumeralError(exact_messages::kCloseWithoutOpen, i);
+                if (i == open + 1) throw rtl::ENumeralError(exact_messages::kEmptyPeriod, i);
                 place = Place::AfterPeriod;
                 close = i;
                 break;
             default:
-                throw ENumeralError(exact_messages::kUnknownSymbol, i);
+                throw rtl::ENumeralError(exact_messages::kUnknownSymbol, i);
         }
     }
-    if (place == Place::Period) throw ENumeralError(exact_messages::kUnclosedPeriod, open);
+    if (place == Place::Period) throw rtl::ENumeralError(exact_messages::kUnclosedPeriod, open);
 
     const std::string_view all = text;
     const std::string_view intDigits = all.substr(0, comma);

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExactNumber number;
     try {
         number = TransformExactStr(srcBase, src, trgBase, precision);
-    } catch (const ENumeralError& e) {
+    } catch (const rtl::ENumeralError& e) {
         if (e.position() >= src.size()) Fail("error position outside the numeral", src);
         return 0;
     } catch (const rtl::Exception&) {

@@ -4,6 +4,7 @@
 //   throw Exception("DigitToInt. ...!")   carries the text as given
 //   throw EOverflow()                     carries "Floating point overflow"
 //   EConvertError("'1\0' is ...")         message() keeps the NUL byte, what() ends before it
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,21 @@ public:
 private:
     // Shared, so that copying an exception cannot throw.
     std::shared_ptr<const std::string> message_;
+};
+
+// An error caused by one character of a numeral: the message is the reader's own, and
+// `position()` is the byte index of that character in the numeral's text (for a parenthesis that
+// is never closed, the index of the '('). Callers that point at the fault read the position;
+// everyone else sees an Exception like any other.
+//   ENumeralError("DigitToInt. ...!", 3)   the fourth byte of the numeral is at fault
+class ENumeralError : public Exception {
+public:
+    ENumeralError(const std::string& message, std::size_t position)
+        : Exception(message), position_(position) {}
+    std::size_t position() const noexcept { return position_; }
+
+private:
+    std::size_t position_;
 };
 
 // A text that is no integer (see StrToInt).

@@ -4,33 +4,25 @@
 #include <string>
 #include <vector>
 
+#include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
-
-// Columns are counted in characters as a terminal shows them: a Cyrillic letter is two bytes
-// of UTF-8 but one column.
-std::size_t Columns(const std::string& text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++n;
-    return n;
-}
 
 template <std::size_t N>
 void AppendTable(std::string& out, const std::array<std::string, N>& header,
                  const std::vector<std::array<std::string, N>>& rows) {
     std::array<std::size_t, N> width{};
-    for (std::size_t c = 0; c < N; ++c) width[c] = Columns(header[c]);
+    for (std::size_t c = 0; c < N; ++c) width[c] = rtl::Utf8Columns(header[c]);
     for (const auto& row : rows)
-        for (std::size_t c = 0; c < N; ++c) width[c] = std::max(width[c], Columns(row[c]));
+        for (std::size_t c = 0; c < N; ++c) width[c] = std::max(width[c], rtl::Utf8Columns(row[c]));
 
     auto appendRow = [&](const std::array<std::string, N>& cells) {
         std::string line = " ";
         for (std::size_t c = 0; c < N; ++c) {
             line += ' ';
             line += cells[c];
-            if (c + 1 < N) line.append(width[c] - Columns(cells[c]) + 2, ' ');
+            if (c + 1 < N) line.append(width[c] - rtl::Utf8Columns(cells[c]) + 2, ' ');
         }
         out += line;
         out += '\n';

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "rtl/ErrorText.h"
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 namespace {
 

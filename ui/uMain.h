@@ -37,7 +37,7 @@ public:
     using Ui::frmMain::edTrgBase;
     using Ui::frmMain::edTrgNum;
 
-    // The click on btnTransform: reads the boxes by the shared rules (ui/Boxes.h) and writes
+    // The click on btnTransform: reads the boxes by the shared rules (boxes/Boxes.h) and writes
     // edTrgNum only when the whole conversion succeeded.
     void btnTransformClick();
 

@@ -1,4 +1,4 @@
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 #include <gtest/gtest.h>
 

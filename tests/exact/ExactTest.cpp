@@ -180,17 +180,17 @@ TEST_P(ExactErrors, ThrowTaggedMessageAtPosition) {
                     ThrowsMessage<rtl::Exception>(StrEq(row.message)));
         try {
             TransformExactStr(row.srcBase, row.src, row.trgBase, 5);
-        } catch (const ENumeralError&) {
+        } catch (const rtl::ENumeralError&) {
             ADD_FAILURE() << "not an error at a character";
         } catch (const rtl::Exception&) {
         }
         return;
     }
     EXPECT_THAT([&] { TransformExactStr(row.srcBase, row.src, row.trgBase, 5); },
-                ThrowsMessage<ENumeralError>(StrEq(row.message)));
+                ThrowsMessage<rtl::ENumeralError>(StrEq(row.message)));
     try {
         TransformExactStr(row.srcBase, row.src, row.trgBase, 5);
-    } catch (const ENumeralError& e) {
+    } catch (const rtl::ENumeralError& e) {
         EXPECT_EQ(e.position(), static_cast<std::size_t>(row.position));
     }
 }

@@ -1,12 +1,12 @@
-// The command line's modes read through the window's box rules, and the caret under a bad
-// character of the numeral.
+// The exact mode and the working read through the window's box rules, and where an error of
+// the numeral lies.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "cli/Modes.h"
+#include "boxes/Modes.h"
 #include "conversion/Conversion.h"
 #include "rtl/Exceptions.h"
 
@@ -20,16 +20,25 @@ TEST(ExactBoxesToResult, ReadsBoxesLikeTheWindow) {
     EXPECT_EQ(ExactBoxesToResult({"10", "0,(3)", "10", "-1"}).text, "0,(3)");
     EXPECT_EQ(ExactBoxesToResult({"266", "0,5", "$10", "3"}).text, "0,8");
     // 256 as a base is 0, which the exact mode refuses by name.
-    EXPECT_THAT([] { ExactBoxesToResult({"256", "1", "10", "3"}); },
-                ThrowsMessage<rtl::Exception>(StrEq(
-                    "ExactStrToRational. Основание системы счисления должно быть от 2 до 36!")));
+    EXPECT_THAT(
+        [] {
+            ExactBoxesToResult({"256", "1", "10", "3"});
+        },
+        ThrowsMessage<rtl::Exception>(
+            StrEq("ExactStrToRational. Основание системы счисления должно быть от 2 до 36!")));
 }
 
 TEST(ExactBoxesToResult, PrecisionBoxIsReadFirst) {
-    EXPECT_THAT([] { ExactBoxesToResult({"q", "", "", "abc"}); },
-                ThrowsMessage<rtl::EConvertError>(StrEq("'abc' is not a valid integer value")));
-    EXPECT_THAT([] { ExactBoxesToResult({"q", "", "x", "5"}); },
-                ThrowsMessage<rtl::EConvertError>(StrEq("'x' is not a valid integer value")));
+    EXPECT_THAT(
+        [] {
+            ExactBoxesToResult({"q", "", "", "abc"});
+        },
+        ThrowsMessage<rtl::EConvertError>(StrEq("'abc' is not a valid integer value")));
+    EXPECT_THAT(
+        [] {
+            ExactBoxesToResult({"q", "", "x", "5"});
+        },
+        ThrowsMessage<rtl::EConvertError>(StrEq("'x' is not a valid integer value")));
 }
 
 TEST(ExactBoxesToLine, ResultTabStatus) {
@@ -39,8 +48,11 @@ TEST(ExactBoxesToLine, ResultTabStatus) {
 
 TEST(BoxesToWorking, ResultIsTheWindowsResult) {
     EXPECT_EQ(BoxesToWorking({"10", "0,29", "10", "2"}).result, "0,28");
-    EXPECT_THAT([] { BoxesToWorking({"10", "5", "0", "3"}); },
-                ThrowsMessage<rtl::EDivByZero>(StrEq("Division by zero")));
+    EXPECT_THAT(
+        [] {
+            BoxesToWorking({"10", "5", "0", "3"});
+        },
+        ThrowsMessage<rtl::EDivByZero>(StrEq("Division by zero")));
 }
 
 // Which error a box set raises, and where the caret goes.
@@ -48,7 +60,7 @@ std::optional<std::size_t> PositionOfDefaultError(const BoxTexts& boxes) {
     try {
         BoxesToResult(boxes);
     } catch (const std::exception& e) {
-        return NumeralErrorPosition(boxes, e);
+        return NumeralErrorPosition(e);
     }
     ADD_FAILURE() << "no error";
     return std::nullopt;
@@ -92,19 +104,8 @@ TEST(NumeralErrorPosition, ExactReaderGivesItsOwn) {
         ExactBoxesToResult(boxes);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_EQ(NumeralErrorPosition(boxes, e), std::optional<std::size_t>(5));
+        EXPECT_EQ(NumeralErrorPosition(e), std::optional<std::size_t>(5));
     }
-}
-
-TEST(CaretLines, CountsColumnsNotBytes) {
-    EXPECT_EQ(CaretLines("1,2,3", 3), "1,2,3\n   ^\n");
-    EXPECT_EQ(CaretLines(" 5", 0), " 5\n^\n");
-    // 'щ' is two bytes of UTF-8 and one column.
-    EXPECT_EQ(CaretLines("\xD1\x89" "5x", 3), "\xD1\x89" "5x\n  ^\n");
-    EXPECT_EQ(CaretLines("1\xD1\x89", 1), "1\xD1\x89\n ^\n");
-    // A TAB stays a TAB so the caret lines up under it on any terminal.
-    EXPECT_EQ(CaretLines("1\t2", 1), "1\t2\n ^\n");
-    EXPECT_EQ(CaretLines("1\t2", 2), "1\t2\n \t^\n");
 }
 
 }  // namespace

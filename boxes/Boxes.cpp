@@ -1,4 +1,4 @@
-#include "ui/Boxes.h"
+#include "boxes/Boxes.h"
 
 #include "conversion/Conversion.h"
 #include "rtl/StrToInt.h"

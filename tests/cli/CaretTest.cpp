@@ -1,0 +1,23 @@
+// The caret line under a bad character of the numeral.
+#include <gtest/gtest.h>
+
+#include "cli/Caret.h"
+
+namespace {
+
+TEST(CaretLines, CountsColumnsNotBytes) {
+    EXPECT_EQ(CaretLines("1,2,3", 3), "1,2,3\n   ^\n");
+    EXPECT_EQ(CaretLines(" 5", 0), " 5\n^\n");
+    // 'щ' is two bytes of UTF-8 and one column.
+    EXPECT_EQ(CaretLines("\xD1\x89"
+                         "5x",
+                         3),
+              "\xD1\x89"
+              "5x\n  ^\n");
+    EXPECT_EQ(CaretLines("1\xD1\x89", 1), "1\xD1\x89\n ^\n");
+    // A TAB stays a TAB so the caret lines up under it on any terminal.
+    EXPECT_EQ(CaretLines("1\t2", 1), "1\t2\n ^\n");
+    EXPECT_EQ(CaretLines("1\t2", 2), "1\t2\n \t^\n");
+}
+
+}  // namespace
