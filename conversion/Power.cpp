@@ -2,11 +2,11 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "rtl/Float80.h"
 
 namespace {
 
@@ -31,19 +31,12 @@ struct KeptSquares {
     }
 };
 
-// 2^n for 0 <= n < 16384, built from its bits: significand 1 followed by zeros, exponent
-// 16383 + n.
+// 2^n for 0 <= n < 16384, built from its fields: the integer bit alone, exponent bias + n.
 constexpr std::size_t kTwoToPowerLimit = 16384;
 
 long double TwoTo(std::size_t n) {
-    const std::uint64_t significand = std::uint64_t{1} << 63;
-    const auto exponent = static_cast<std::uint16_t>(16383 + n);
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &exponent, 2);
-    long double value = 0.0L;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    return rtl::Float80Value({std::uint64_t{1} << rtl::kFloat80FractionBits,
+                              static_cast<std::uint16_t>(rtl::kFloat80Bias + n), false});
 }
 
 const KeptSquares& Squares() {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "conversion/Conversion.h"
@@ -9,6 +10,7 @@
 #include "conversion/ReadNumeral.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "rtl/Float80.h"
 
 namespace {
 
@@ -28,17 +30,12 @@ struct Fraction {
     long s;
 };
 
-// The bits of an x87 extended real: a 64-bit significand with its integer bit, and a 15-bit
-// biased exponent (x = m * 2^(e - 16383 - 63); a denormal, e == 0, has the scale of e == 1).
+// The fraction bits of a finite x with 0 <= x < 2^63: x = m * 2^-s before the integer bits are
+// dropped (rtl/Float80.h).
 Fraction FractionOf(long double x) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    std::uint64_t m = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&m, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    const long e = signAndExponent & 0x7FFF;
-    const long s = 16383 + 63 - (e == 0 ? 1 : e);
+    const rtl::Float80 fields = rtl::Float80Fields(x);
+    std::uint64_t m = fields.significand;
+    const long s = -rtl::Float80Scale(fields.exponent);
     // x < 2^63 was checked, so s >= 1; below s == 64 the integer bits are dropped.
     if (s < 64) m &= (std::uint64_t{1} << s) - 1;
     return {m, s};
@@ -93,6 +90,51 @@ std::uint64_t NextDigitPowerOfTwo(Fraction& f, int bits) {
 // The longest result: 63 binary integer digits, the comma, 255 fraction digits.
 constexpr std::size_t kMaxResult = 63 + 1 + 255;
 
+bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
+
+// Integer digits of v in `base` (2 or more), least significant first, written from the end of
+// `out` backwards: at most 63 steps, since v < 2^63. The values are non-negative, so unsigned
+// division gives the signed quotient and remainder. Up to base 16 no digit can lack a character,
+// so only larger bases check. Returns the number of digits, which end at `end`.
+std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* end) {
+    char* start = end;
+    if (IsSmallPowerOfTwo(base)) {
+        const int bits = std::countr_zero(base);
+        const unsigned mask = base - 1u;
+        do {
+            *--start = digits::kChars[v & mask];
+            v >>= bits;
+        } while (v != 0);
+    } else if (base <= 16) {
+        do {
+            const std::uint64_t q = v / base;
+            *--start = digits::kChars[v - q * base];
+            v = q;
+        } while (v != 0);
+    } else {
+        do {
+            *--start = DigitChar(v % base);
+            v /= base;
+        } while (v != 0);
+    }
+    return static_cast<std::size_t>(end - start);
+}
+
+// Fraction digits of f in `base` (2 or more), most significant first: at most `precision`
+// steps (255, the largest 8-bit value, even where the expansion never ends), fewer once the
+// remaining fraction is exactly zero. Returns the number of digits written to `out`.
+std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t precision, char* out) {
+    std::size_t length = 0;
+    unsigned n = precision;
+    if (IsSmallPowerOfTwo(base)) {
+        const int bits = std::countr_zero(base);
+        for (; n > 0 && f.m != 0; --n) out[length++] = digits::kChars[NextDigitPowerOfTwo(f, bits)];
+    } else {
+        for (; n > 0 && f.m != 0; --n) out[length++] = DigitChar(NextDigit(f, base));
+    }
+    return length;
+}
+
 }  // namespace
 
 void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
@@ -101,54 +143,20 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
 
     // The source is read completely before anything on the target side is checked.
     const long double x = NumeralToNumber(srcText, srcBase);
-    std::uint64_t v = static_cast<std::uint64_t>(rtl::ExtTrunc(x));  // EInvalidOp from 2^63
-    Fraction f = FractionOf(x);
+    const auto v = static_cast<std::uint64_t>(rtl::ExtTrunc(x));  // EInvalidOp from 2^63
+    const Fraction f = FractionOf(x);
 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.
     CheckTargetBase(trgBase);
     if (trgBase == 0) throw rtl::EDivByZero();
 
-    // Integer digits, least significant first, from the end of the buffer backwards: at most 63
-    // steps, since v < 2^63 and the base is at least 2 here. The values
-    // are non-negative, so unsigned division gives the signed quotient and remainder. Up to base
-    // 16 no digit can lack a character, so only larger bases check.
-    char buffer[kMaxResult];
     char intDigits[64];
-    std::size_t start = sizeof intDigits;
-    const bool powerOfTwo = (trgBase & (trgBase - 1u)) == 0;
-    const int bits = std::countr_zero(trgBase);
-    if (powerOfTwo && trgBase <= 16) {
-        const unsigned mask = trgBase - 1u;
-        do {
-            intDigits[--start] = digits::kChars[v & mask];
-            v >>= bits;
-        } while (v != 0);
-    } else if (trgBase <= 16) {
-        do {
-            const std::uint64_t q = v / trgBase;
-            intDigits[--start] = digits::kChars[v - q * trgBase];
-            v = q;
-        } while (v != 0);
-    } else {
-        do {
-            intDigits[--start] = DigitChar(v % trgBase);
-            v /= trgBase;
-        } while (v != 0);
-    }
-    std::size_t length = sizeof intDigits - start;
-    std::memcpy(buffer, intDigits + start, length);
-
+    std::size_t length = WriteIntegerDigits(v, trgBase, std::end(intDigits));
+    char buffer[kMaxResult];
+    std::memcpy(buffer, std::end(intDigits) - length, length);
     if (f.m != 0) {
         buffer[length++] = ',';
-        // At most 255 steps, the largest 8-bit precision, even where the expansion never ends.
-        unsigned n = precision;
-        if (powerOfTwo && trgBase <= 16) {
-            for (; n > 0 && f.m != 0; --n) {
-                buffer[length++] = digits::kChars[NextDigitPowerOfTwo(f, bits)];
-            }
-        } else {
-            for (; n > 0 && f.m != 0; --n) buffer[length++] = DigitChar(NextDigit(f, trgBase));
-        }
+        length += WriteFractionDigits(f, trgBase, precision, buffer + length);
     }
 
     // The source's storage becomes the result's: a caller that hands its text over and takes

@@ -13,11 +13,11 @@
 // takes: at most precision + 1 digits are ever formed.
 //
 // Every routine reports failure only by throwing and keeps no state.
+#include <gmpxx.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include <gmpxx.h>
 
 #include "rtl/Exceptions.h"
 
@@ -29,23 +29,27 @@ enum class ExactKind {
 };
 
 struct ExactNumber {
-    std::string text;            // "0,0(0011)", "0,333", "255"
+    std::string text;  // "0,0(0011)", "0,333", "255"
     ExactKind kind = ExactKind::Exact;
-    std::size_t prePeriod = 0;   // Periodic: digits before the parenthesis
-    std::size_t period = 0;      // Periodic: digits inside it
-    char nextDigit = '\0';       // Cut: the first digit that was not written
+    std::size_t prePeriod = 0;  // Periodic: digits before the parenthesis
+    std::size_t period = 0;     // Periodic: digits inside it
+    char nextDigit = '\0';      // Cut: the first digit that was not written
 };
+
+// The character of a digit value below 36: "0"-"9", then "A"-"Z".
+//   ExactDigitChar(35) -> 'Z'
+char ExactDigitChar(unsigned value);
 
 // The value of a numeral with an optional repeating part, as a canonical rational.
 //   ExactStrToRational("0,1(6)", 10) -> 1/6
-//   ExactStrToRational(",(9)", 10)   -> 1         a period of the highest digit is the number it equals
-//   ExactStrToRational("z", 36)      -> 35
-//   ExactStrToRational("12(3)", 10)  throws      a parenthesis in the integer part
+//   ExactStrToRational(",(9)", 10)   -> 1         a period of the highest digit is the number it
+//   equals ExactStrToRational("z", 36)      -> 35 ExactStrToRational("12(3)", 10)  throws      a
+//   parenthesis in the integer part
 // Throws rtl::Exception "ExactStrToRational. ..." for an empty text or a base outside 2..36
 // (checked in that order, before any character); rtl::ENumeralError with the same tag at the first
 // character that is wrong, scanning from the left: unknown symbol, digit not below the base,
-// a parenthesis in the integer part, a ')' without '(', a '(' inside the period, an empty "()", anything
-// after the ')', or (at the end of the text) a '(' that is never closed.
+// a parenthesis in the integer part, a ')' without '(', a '(' inside the period, an empty "()",
+// anything after the ')', or (at the end of the text) a '(' that is never closed.
 mpq_class ExactStrToRational(std::string text, std::uint8_t base);
 
 // Writes a non-negative rational in `base`: the integer part exactly; then, if the fraction is

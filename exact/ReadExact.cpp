@@ -1,17 +1,10 @@
 #include <string_view>
 
+#include "exact/Alphabet.h"
 #include "exact/Exact.h"
 #include "exact/Messages.h"
 
 namespace {
-
-// The value of a digit character in bases up to 36, or -1 for a byte that is no digit.
-int ExactDigitValue(unsigned char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-    return -1;
-}
 
 mpz_class DigitsToInteger(std::string_view digits, std::uint8_t base) {
     // GMP reads long digit strings in subquadratic time; the digits were checked already.
@@ -41,25 +34,29 @@ mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (place == Place::AfterPeriod) throw rtl::ENumeralError(exact_messages::kAfterPeriod, i);
-        const int digit = ExactDigitValue(c);
-        if (digit >= 0) {
+        const std::uint8_t digit = exact_alphabet::kValues[c];
+        if (digit != exact_alphabet::kNone) {
             if (digit >= base) throw rtl::ENumeralError(exact_messages::kNoSuchDigit, i);
             continue;
         }
         switch (c) {
             case ',':
-                if (place != Place::Integer) throw rtl::ENumeralError(exact_messages::kUnknownSymbol, i);
+                if (place != Place::Integer)
+                    throw rtl::ENumeralError(exact_messages::kUnknownSymbol, i);
                 place = Place::Fraction;
                 comma = i;
                 break;
             case '(':
-                if (place == Place::Integer) throw rtl::ENumeralError(exact_messages::kParenInInteger, i);
-                if (place == Place::Period) throw rtl::ENumeralError(exact_messages::kNestedOpen, i);
+                if (place == Place::Integer)
+                    throw rtl::ENumeralError(exact_messages::kParenInInteger, i);
+                if (place == Place::Period)
+                    throw rtl::ENumeralError(exact_messages::kNestedOpen, i);
                 place = Place::Period;
                 open = i;
                 break;
             case ')':
-                if (place != Place::Period) throw rtl::ENumeralError(exact_messages::kCloseWithoutOpen, i);
+                if (place != Place::Period)
+                    throw rtl::ENumeralError(exact_messages::kCloseWithoutOpen, i);
                 if (i == open + 1) throw rtl::ENumeralError(exact_messages::kEmptyPeriod, i);
                 place = Place::AfterPeriod;
                 close = i;

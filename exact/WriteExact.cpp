@@ -1,11 +1,79 @@
 #include <string>
 
+#include "exact/Alphabet.h"
 #include "exact/Exact.h"
 #include "exact/Messages.h"
 
+char ExactDigitChar(unsigned value) {
+    return value < exact_alphabet::kCount ? exact_alphabet::kChars[value] : '?';
+}
+
 namespace {
 
-char ExactDigitChar(unsigned long value) { return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[value]; }
+// The shape of the expansion of rest / q in `base` within `precision` digits.
+struct Expansion {
+    ExactKind kind = ExactKind::Cut;
+    std::size_t prePeriod = 0;
+    std::size_t period = 0;
+    std::size_t digits = 0;  // fraction digits written
+};
+
+// With q = q1 * q2, q1 made of primes of the base and q2 prime to it, the expansion of rest / q
+// has a pre-period of k digits, the least k with q1 | base^k, and a period of the multiplicative
+// order of the base modulo q2 (none when q2 == 1). Both searches stop at the precision, so their
+// work is bounded by it whatever the size of q.
+Expansion FindExpansion(const mpz_class& q, std::uint8_t base, std::uint8_t precision) {
+    mpz_class q2 = q;
+    std::size_t k = 0;
+    bool coprime = false;
+    for (;;) {
+        mpz_class g;
+        mpz_gcd_ui(g.get_mpz_t(), q2.get_mpz_t(), base);
+        if (g == 1) {
+            coprime = true;
+            break;
+        }
+        if (k == precision) break;
+        mpz_divexact(q2.get_mpz_t(), q2.get_mpz_t(), g.get_mpz_t());
+        ++k;
+    }
+
+    Expansion e;
+    e.digits = precision;
+    if (coprime && q2 == 1) {
+        e.kind = ExactKind::Exact;
+        e.digits = k;
+    } else if (coprime && k < precision) {
+        mpz_class power = base % q2;
+        std::size_t length = 1;
+        while (power != 1 && k + length < precision) {
+            power = power * base % q2;
+            ++length;
+        }
+        if (power == 1) {
+            e.kind = ExactKind::Periodic;
+            e.prePeriod = k;
+            e.period = length;
+            e.digits = k + length;
+        }
+    }
+    return e;
+}
+
+// The first `count` digits of rest / q by long multiplication: one digit and one new remainder
+// per step.
+std::string LongDivisionDigits(mpz_class rest, const mpz_class& q, std::uint8_t base,
+                               std::size_t count) {
+    std::string digits;
+    digits.reserve(count);
+    mpz_class digit;
+    for (std::size_t i = 0; i < count; ++i) {
+        rest *= base;
+        mpz_fdiv_qr(digit.get_mpz_t(), rest.get_mpz_t(), rest.get_mpz_t(), q.get_mpz_t());
+        digits += ExactDigitChar(static_cast<unsigned>(digit.get_ui()));
+    }
+    return digits;
+}
 
 }  // namespace
 
@@ -23,56 +91,13 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
     number.text = intPart.get_str(-static_cast<int>(base));
     if (rest == 0) return number;
 
-    // With q = q1 * q2, q1 made of primes of the base and q2 prime to it, the expansion of
-    // rest / q has a pre-period of k digits, the least k with q1 | base^k, and a period of the
-    // multiplicative order of the base modulo q2 (none when q2 == 1). Both searches stop at the
-    // precision, so their work is bounded by it whatever the size of q.
-    mpz_class q2 = q;
-    std::size_t k = 0;
-    bool coprime = false;
-    for (;;) {
-        mpz_class g;
-        mpz_gcd_ui(g.get_mpz_t(), q2.get_mpz_t(), base);
-        if (g == 1) {
-            coprime = true;
-            break;
-        }
-        if (k == precision) break;
-        mpz_divexact(q2.get_mpz_t(), q2.get_mpz_t(), g.get_mpz_t());
-        ++k;
-    }
-
-    std::size_t digitCount = precision;
-    number.kind = ExactKind::Cut;
-    if (coprime && q2 == 1) {
-        number.kind = ExactKind::Exact;
-        digitCount = k;
-    } else if (coprime && k < precision) {
-        mpz_class power = base % q2;
-        std::size_t length = 1;
-        while (power != 1 && k + length < precision) {
-            power = power * base % q2;
-            ++length;
-        }
-        if (power == 1) {
-            number.kind = ExactKind::Periodic;
-            number.prePeriod = k;
-            number.period = length;
-            digitCount = k + length;
-        }
-    }
-
-    // Long multiplication of the remainder: one digit and one new remainder per step. A cut
-    // result forms one digit more, to report which way the cut went.
-    const std::size_t formed = number.kind == ExactKind::Cut ? digitCount + 1 : digitCount;
-    std::string digits;
-    digits.reserve(formed);
-    mpz_class digit;
-    for (std::size_t i = 0; i < formed; ++i) {
-        rest *= base;
-        mpz_fdiv_qr(digit.get_mpz_t(), rest.get_mpz_t(), rest.get_mpz_t(), q.get_mpz_t());
-        digits += ExactDigitChar(digit.get_ui());
-    }
+    const Expansion e = FindExpansion(q, base, precision);
+    number.kind = e.kind;
+    number.prePeriod = e.prePeriod;
+    number.period = e.period;
+    // A cut result forms one digit more, to report which way the cut went.
+    std::string digits = LongDivisionDigits(std::move(rest), q, base,
+                                            e.kind == ExactKind::Cut ? e.digits + 1 : e.digits);
 
     number.text += ',';
     switch (number.kind) {
@@ -80,9 +105,9 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
             number.text += digits;
             break;
         case ExactKind::Periodic:
-            number.text += digits.substr(0, k);
+            number.text += digits.substr(0, e.prePeriod);
             number.text += '(';
-            number.text += digits.substr(k);
+            number.text += digits.substr(e.prePeriod);
             number.text += ')';
             break;
         case ExactKind::Cut:

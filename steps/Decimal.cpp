@@ -1,17 +1,16 @@
-#include <cmath>
-#include <cstdint>
-
 #include <gmpxx.h>
 
+#include <cstdint>
+
+#include "rtl/Float80.h"
 #include "steps/Steps.h"
 
 std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
     if (x == 0.0L) return "0";
-    // x = significand * 2^exponent with a 64-bit integer significand; frexp and ldexp are exact.
-    int e = 0;
-    const long double m = std::frexp(x, &e);
-    std::uint64_t significand = static_cast<std::uint64_t>(std::ldexp(m, 64));
-    long exponent = static_cast<long>(e) - 64;
+    // x = significand * 2^exponent with a 64-bit integer significand.
+    const rtl::Float80 fields = rtl::Float80Fields(x);
+    std::uint64_t significand = fields.significand;
+    long exponent = rtl::Float80Scale(fields.exponent);
     while ((significand & 1u) == 0) {
         significand >>= 1;
         ++exponent;
@@ -42,4 +41,10 @@ std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
         text += "...";
     }
     return text;
+}
+
+std::string ShortDigits(std::string digits) {
+    if (digits.size() <= kShownDigits) return digits;
+    const std::size_t half = kShownDigits / 2;
+    return digits.substr(0, half) + "…" + digits.substr(digits.size() - half);
 }

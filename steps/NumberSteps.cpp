@@ -1,49 +1,108 @@
+#include <string>
 #include <utility>
 
 #include "conversion/Conversion.h"
-#include "conversion/Messages.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "steps/Rows.h"
 #include "steps/Steps.h"
 
-// The loop below mirrors TransformNumberStr statement by statement (the same extended
-// operations in the same order), recording each value on the way. Tests compare the two results
-// over many inputs, so a change to one without the other shows.
-Working TransformNumberSteps(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
-                             std::uint8_t precision) {
+namespace {
+
+// The sum of digit * base^(n-1-i) over the digits text[begin, end), most significant first.
+long double PlainSum(std::string_view text, std::size_t begin, std::size_t end, std::uint8_t base) {
+    long double sum = 0.0L;
+    for (std::size_t i = begin; i < end; ++i) {
+        // The power before the digit: an overflowing power is reported before a bad digit.
+        const long double power = PlainPower(base, end - 1 - i);
+        const std::uint8_t digit = NumeralDigitToInt(text, i, base);
+        const long double term = rtl::ExtMul(digit, power);
+        sum = rtl::ExtAdd(sum, term);
+    }
+    return sum;
+}
+
+}  // namespace
+
+long double PlainPower(std::uint8_t base, std::size_t k) {
+    if (k == 0) return 1.0L;
+    if (base == 0) return 0.0L;
+    long double result = 1.0L;
+    long double x = base;
+    // At most 64 rounds, one per bit of k.
+    for (;;) {
+        if (k & 1u) result = rtl::ExtMul(result, x);
+        k >>= 1;
+        if (k == 0) break;
+        x = rtl::ExtMul(x, x);
+    }
+    return result;
+}
+
+long double PlainStrToNumber(std::string_view text, std::uint8_t base) {
+    // The empty text is the reader's own error, with its own message.
+    if (text.empty()) return NradixStrToNumber(std::string(), base);
+    rtl::ExtendedFpuScope fpu;
+    const std::size_t comma = text.find(',');
+    const std::size_t intEnd = comma == std::string_view::npos ? text.size() : comma;
+    const std::size_t fracBegin = comma == std::string_view::npos ? text.size() : comma + 1;
+    const long double intValue = PlainSum(text, 0, intEnd, base);
+    const long double fracNumerator = PlainSum(text, fracBegin, text.size(), base);
+    const long double fracScale = PlainPower(base, text.size() - fracBegin);
+    const long double fracValue = rtl::ExtDiv(fracNumerator, fracScale);
+    return rtl::ExtAdd(intValue, fracValue);
+}
+
+std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
+                           std::uint8_t precision, Working* working) {
     rtl::ExtendedFpuScope fpu;
 
-    const long double x = NradixStrToNumber(std::move(srcText), srcBase);
+    // The source is read completely before anything on the target side is checked.
+    const long double x = PlainStrToNumber(srcText, srcBase);
     std::int64_t v = rtl::ExtTrunc(x);
     long double f = rtl::ExtFrac(x);
-    if (trgBase == 1) throw rtl::Exception(messages::kTargetBaseTooSmall);
+    CheckTargetBase(trgBase);
+    if (working != nullptr) {
+        working->number = ExtendedToDecimal(x);
+        working->trgBase = trgBase;
+    }
 
-    Working working;
-    working.number = ExtendedToDecimal(x);
-    working.trgBase = trgBase;
-
+    // At most 63 divisions (v < 2^63, base >= 2; base 0 fails at the first).
     std::string digits;
     do {
         const std::int64_t r = rtl::Int64Mod(v, trgBase);
         const std::string digit = IntToDigit(static_cast<std::uint8_t>(r));
         digits.insert(0, digit);
         const std::int64_t q = rtl::Int64Div(v, trgBase);
-        working.divisions.push_back({std::to_string(v), std::to_string(q), std::to_string(r), digit});
+        if (working != nullptr) {
+            KeepRow(working->divisions, working->divisionsLeftOut, [&] {
+                return DivisionRow{std::to_string(v), std::to_string(q), std::to_string(r), digit};
+            });
+        }
         v = q;
     } while (v != 0);
 
-    if (f != 0.0L) {
-        digits += ',';
-        for (unsigned n = precision; n > 0; --n) {
-            const long double y = rtl::ExtMul(f, trgBase);
-            const std::string digit = IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
-            digits += digit;
-            working.multiplications.push_back({ExtendedToDecimal(f), ExtendedToDecimal(y), digit});
-            f = rtl::ExtFrac(y);
-            if (f == 0.0L) break;
+    if (f == 0.0L) return digits;
+    digits += ',';
+    // At most 255 multiplications, the largest precision.
+    for (unsigned n = precision; n > 0; --n) {
+        const long double y = rtl::ExtMul(f, trgBase);
+        const std::string digit = IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
+        digits += digit;
+        if (working != nullptr) {
+            KeepRow(working->multiplications, working->multiplicationsLeftOut, [&] {
+                return MultiplicationRow{ExtendedToDecimal(f), ExtendedToDecimal(y), digit};
+            });
         }
+        f = rtl::ExtFrac(y);
+        if (f == 0.0L) break;
     }
+    return digits;
+}
 
-    working.result = std::move(digits);
+Working TransformNumberSteps(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+                             std::uint8_t precision) {
+    Working working;
+    working.result = PlainTransform(srcBase, srcText, trgBase, precision, &working);
     return working;
 }

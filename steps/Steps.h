@@ -2,10 +2,19 @@
 // The working of a conversion as a teacher writes it on the board: the number that was read, the
 // divisions of the integer part by the target base (the remainders, read bottom-up, are the
 // digits), the multiplications of the fraction by the target base (each product's integer part
-// is the next digit), then the result.
+// is the next digit), then the result. Bounded for any input: a table keeps at most kShownRows
+// rows and counts the rest, and a long number is cut in the middle.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The rows a table shows; the rest are counted, not written.
+inline constexpr std::size_t kShownRows = 64;
+// A number with more digits than this is shown as its first and last kShownDigits / 2 digits
+// around a "…".
+inline constexpr std::size_t kShownDigits = 80;
 
 struct DivisionRow {
     std::string dividend;
@@ -17,7 +26,7 @@ struct DivisionRow {
 struct MultiplicationRow {
     std::string fraction;  // what is multiplied by the target base
     std::string product;
-    std::string digit;     // the product's integer part, carried out as the next digit
+    std::string digit;  // the product's integer part, carried out as the next digit
 };
 
 struct Working {
@@ -25,6 +34,8 @@ struct Working {
     std::uint8_t trgBase = 0;
     std::vector<DivisionRow> divisions;
     std::vector<MultiplicationRow> multiplications;
+    std::size_t divisionsLeftOut = 0;        // rows past kShownRows
+    std::size_t multiplicationsLeftOut = 0;  // rows past kShownRows
     std::string result;
     std::string status;  // the exact mode's status line; empty in the default mode
 };
@@ -34,19 +45,44 @@ struct Working {
 // fraction digits the text is cut and "..." added.
 //   ExtendedToDecimal(26.5L)           -> "26,5"
 //   ExtendedToDecimal(0x1p-3L)         -> "0,125"
-//   ExtendedToDecimal(0.1L)            -> "0,1000000000000000000013552527156068805425093160010874271392822265625"
+//   ExtendedToDecimal(0.1L)            ->
+//   "0,1000000000000000000013552527156068805425093160010874271392822265625"
 std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
 
-// The default conversion's working, with the 80-bit values it really uses: the same steps as
-// TransformNumberStr in the same order, so `result` is TransformNumberStr's result.
+// A run of digits as the working shows it: whole up to kShownDigits digits, else cut in the
+// middle.
+//   ShortDigits("12345") -> "12345"
+//   ShortDigits(<100 nines>) -> 40 nines, "…", 40 nines
+std::string ShortDigits(std::string digits);
+
+// The plain scheme of the conversion: one rounded extended-real operation per statement, through
+// rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts
+// (tables of powers, kept squares, sums in 64-bit integers, fraction digits in integer
+// arithmetic). The working shows its values, and the tests hold TransformNumberStr to it bit for
+// bit. Each throws what TransformNumberStr throws, in the same order.
+//   PlainPower(10, 19)                    -> 1e19 exactly
+//   PlainStrToNumber("1A,8", 16)          -> 26.5
+//   PlainTransform(10, "0,29", 10, 2)     -> "0,28"
+// base^k by binary exponentiation from the lowest bit of k: k == 0 -> 1; base 0 -> 0.
+long double PlainPower(std::uint8_t base, std::size_t k);
+// NradixStrToNumber's value: each part a sum of digit * power, most significant first; the
+// fraction's sum divided by base^m; the two parts added last.
+long double PlainStrToNumber(std::string_view text, std::uint8_t base);
+// TransformNumberStr's result. With `working`, each step is recorded there as well.
+std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
+                           std::uint8_t precision, Working* working = nullptr);
+
+// The default conversion's working, with the 80-bit values it really uses (the plain scheme's),
+// so `result` is TransformNumberStr's result.
 //   TransformNumberSteps(16, "1A,8", 10, 5) -> number "26,5", divisions 26/10 and 2/10,
 //                                             one multiplication 0,5 * 10 = 5, result "26,5"
 // Throws what TransformNumberStr throws.
 Working TransformNumberSteps(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                              std::uint8_t precision);
 
-// The exact conversion's working, in rationals (fractions written p/q): one multiplication per
-// fraction digit of the result; `result` and `status` are TransformExactStr's.
+// The exact conversion's working, in rationals (fractions written p/q, each integer by
+// ShortDigits): one multiplication per fraction digit of the result; `result` and `status` are
+// TransformExactStr's. Only the rows shown are computed, so the work is linear in the numeral.
 //   TransformExactSteps(10, "0,1", 3, 10) -> number "1/10", multiplications 1/10 * 3 = 3/10,
 //                                           3/10 * 3 = 9/10, ..., result "0,(0022)"
 // Throws what TransformExactStr throws.
@@ -54,5 +90,5 @@ Working TransformExactSteps(std::uint8_t srcBase, std::string srcText, std::uint
                             std::uint8_t precision);
 
 // The working as lines of text (UTF-8, Russian captions), each line ending in '\n', columns
-// aligned.
+// aligned; a table with rows left out ends in a line "  … пропущено строк: N".
 std::string WorkingToText(const Working& working);

@@ -11,7 +11,7 @@ namespace {
 
 template <std::size_t N>
 void AppendTable(std::string& out, const std::array<std::string, N>& header,
-                 const std::vector<std::array<std::string, N>>& rows) {
+                 const std::vector<std::array<std::string, N>>& rows, std::size_t leftOut) {
     std::array<std::size_t, N> width{};
     for (std::size_t c = 0; c < N; ++c) width[c] = rtl::Utf8Columns(header[c]);
     for (const auto& row : rows)
@@ -29,6 +29,7 @@ void AppendTable(std::string& out, const std::array<std::string, N>& header,
     };
     appendRow(header);
     for (const auto& row : rows) appendRow(row);
+    if (leftOut > 0) out += "  … пропущено строк: " + std::to_string(leftOut) + "\n";
 }
 
 }  // namespace
@@ -41,14 +42,16 @@ std::string WorkingToText(const Working& working) {
     std::vector<std::array<std::string, 4>> divisions;
     for (const auto& row : working.divisions)
         divisions.push_back({row.dividend, row.quotient, row.remainder, row.digit});
-    AppendTable<4>(out, {"делимое", "частное", "остаток", "цифра"}, divisions);
+    AppendTable<4>(out, {"делимое", "частное", "остаток", "цифра"}, divisions,
+                   working.divisionsLeftOut);
 
     if (!working.multiplications.empty()) {
         out += "Дробная часть: умножаем на " + base + ", целые части произведений дают цифры\n";
         std::vector<std::array<std::string, 3>> products;
         for (const auto& row : working.multiplications)
             products.push_back({row.fraction, row.product, row.digit});
-        AppendTable<3>(out, {"дробь", "произведение", "цифра"}, products);
+        AppendTable<3>(out, {"дробь", "произведение", "цифра"}, products,
+                       working.multiplicationsLeftOut);
     }
 
     out += "Результат: " + working.result + "\n";

@@ -1,12 +1,11 @@
 // The conversion takes short cuts: exact powers from a table, kept squares, sums below 2^64 in
 // 64-bit integers, the fraction digits in integer arithmetic that rounds as the unit does. This
-// keeps the plain steps (one rounded extended-real operation at a time, through rtl) as the
-// model and compares result, error and the untouched out parameter on many seeded numerals, in
-// every source and target base that matters, near every boundary the short cuts have.
+// takes the working's plain scheme (one rounded extended-real operation at a time, through rtl)
+// as the model and compares result, error and the untouched out parameter on many seeded numerals,
+// in every source and target base that matters, near every boundary the short cuts have.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,54 +13,11 @@
 #include "conversion/Conversion.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "rtl/Float80.h"
+#include "steps/Steps.h"
 #include "tests/support/Outcome.h"
-#include "tests/support/PlainPower.h"
 
 namespace {
-
-long double ModelSum(const std::string& digits, std::uint8_t base) {
-    long double sum = 0.0L;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const long double power = PlainPower(base, digits.size() - 1 - i);
-        const std::uint8_t digit = DigitToInt(digits[i], base);
-        sum = rtl::ExtAdd(sum, rtl::ExtMul(digit, power));
-    }
-    return sum;
-}
-
-long double ModelRead(const std::string& text, std::uint8_t base) {
-    if (text.empty()) throw rtl::Exception("NradixStrToNumber. Не задано число!");
-    const std::size_t comma = text.find(',');
-    const std::string whole = text.substr(0, comma);
-    const std::string frac = comma == std::string::npos ? "" : text.substr(comma + 1);
-    const long double w = ModelSum(whole, base);
-    const long double n = ModelSum(frac, base);
-    return rtl::ExtAdd(w, rtl::ExtDiv(n, PlainPower(base, frac.size())));
-}
-
-std::string ModelTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,
-                           std::uint8_t precision) {
-    const long double x = ModelRead(src, srcBase);
-    std::int64_t v = rtl::ExtTrunc(x);
-    long double f = rtl::ExtFrac(x);
-    if (trgBase == 1)
-        throw rtl::Exception("TransformNumberStr. Основание системы счисления должно быть >= 2!");
-    std::string digits;
-    do {
-        digits.insert(0, IntToDigit(static_cast<std::uint8_t>(rtl::Int64Mod(v, trgBase))));
-        v = rtl::Int64Div(v, trgBase);
-    } while (v != 0);
-    if (f != 0.0L) {
-        digits += ',';
-        for (unsigned n = precision; n > 0; --n) {
-            const long double y = rtl::ExtMul(f, trgBase);
-            digits += IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
-            f = rtl::ExtFrac(y);
-            if (f == 0.0L) break;
-        }
-    }
-    return digits;
-}
 
 struct Case {
     std::uint8_t srcBase;
@@ -74,7 +30,7 @@ std::string Expected(const Case& c) {
     rtl::ExtendedFpuScope fpu;
     std::string result;
     const std::string thrown =
-        ThrownBy([&] { result = ModelTransform(c.srcBase, c.src, c.trgBase, c.precision); });
+        ThrownBy([&] { result = PlainTransform(c.srcBase, c.src, c.trgBase, c.precision); });
     return thrown.empty() ? result : thrown;
 }
 
@@ -87,10 +43,11 @@ std::string Got(const Case& c) {
     return result == "previous" ? thrown : "out parameter written before " + thrown;
 }
 
-std::string Bytes(long double x) {
-    unsigned char b[sizeof(long double)];
-    std::memcpy(b, &x, sizeof b);
-    return std::string(reinterpret_cast<const char*>(b), 10);
+// The value's fields, so that two values compare bit for bit.
+std::string Bits(long double x) {
+    const rtl::Float80 f = rtl::Float80Fields(x);
+    return std::to_string(f.negative) + " " + std::to_string(f.exponent) + " " +
+           std::to_string(f.significand);
 }
 
 class Numerals {
@@ -208,12 +165,12 @@ TEST(Equivalence, ReadingEqualsThePlainStepsBitForBit) {
         {
             rtl::ExtendedFpuScope fpu;
             long double x = 0.0L;
-            expected = ThrownBy([&] { x = ModelRead(text, base); });
-            if (expected.empty()) expected = Bytes(x);
+            expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
+            if (expected.empty()) expected = Bits(x);
         }
         long double y = 0.0L;
         std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
-        if (got.empty()) got = Bytes(y);
+        if (got.empty()) got = Bits(y);
         ASSERT_EQ(got, expected) << "base " << int{base} << ", text '" << text << "'";
     }
 }

@@ -5,14 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "conversion/Power.h"
 #include "rtl/Extended.h"
+#include "rtl/Float80.h"
+#include "steps/Steps.h"
 #include "tests/support/Outcome.h"
-#include "tests/support/PlainPower.h"
 
 namespace {
 
@@ -24,9 +24,8 @@ std::string Outcome(long double (*power)(std::uint8_t, std::size_t), std::uint8_
     long double value = 0.0L;
     const std::string thrown = ThrownBy([&] { value = power(base, k); });
     if (!thrown.empty()) return thrown;
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    return std::string(reinterpret_cast<const char*>(bytes), 10);
+    const rtl::Float80 f = rtl::Float80Fields(value);
+    return std::to_string(f.exponent) + " " + std::to_string(f.significand);
 }
 
 TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {

@@ -112,21 +112,38 @@ TEST(TransformNumberSteps, AgreesWithTransformNumberStr) {
         std::uint8_t trgBase;
         std::uint8_t precision;
     } kEdges[] = {
-        {10, "0,1", 2, 80},   {10, "1,1", 10, 30},  {3, "0,1", 10, 30},   {10, "0,1", 10, 25},
-        {10, "0,5", 10, 0},   {10, ",", 2, 3},      {10, "000,000", 10, 3}, {10, "10", 20, 0},
-        {10, "16", 20, 0},    {10, "100", 36, 0},   {10, "5", 0, 3},      {10, "", 0, 3},
-        {10, "5", 1, 3},      {10, "9223372036854775807", 16, 0},
-        {10, "9223372036854775808", 16, 0},        {10, "1,2,3", 10, 5},  {9, "9", 10, 5},
-        {16, "ffffffffffffffff,fff", 2, 255},      {10, "3,14159", 16, 8},
+        {10, "0,1", 2, 80},
+        {10, "1,1", 10, 30},
+        {3, "0,1", 10, 30},
+        {10, "0,1", 10, 25},
+        {10, "0,5", 10, 0},
+        {10, ",", 2, 3},
+        {10, "000,000", 10, 3},
+        {10, "10", 20, 0},
+        {10, "16", 20, 0},
+        {10, "100", 36, 0},
+        {10, "5", 0, 3},
+        {10, "", 0, 3},
+        {10, "5", 1, 3},
+        {10, "9223372036854775807", 16, 0},
+        {10, "9223372036854775808", 16, 0},
+        {10, "1,2,3", 10, 5},
+        {9, "9", 10, 5},
+        {16, "ffffffffffffffff,fff", 2, 255},
+        {10, "3,14159", 16, 8},
     };
-    for (const auto& row : kEdges) ExpectSameAsTransform(row.srcBase, row.src, row.trgBase, row.precision);
+    for (const auto& row : kEdges)
+        ExpectSameAsTransform(row.srcBase, row.src, row.trgBase, row.precision);
 
     std::mt19937 random(1216);
     const char* const kDigits = "0123456789ABCDEF";
     for (int i = 0; i < 5000; ++i) {
-        const auto srcBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
-        const auto trgBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
-        const auto precision = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 80)(random));
+        const auto srcBase =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
+        const auto trgBase =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 16)(random));
+        const auto precision =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 80)(random));
         std::string src;
         const int intDigits = std::uniform_int_distribution<int>(0, 12)(random);
         const int fracDigits = std::uniform_int_distribution<int>(0, 25)(random);
@@ -145,8 +162,10 @@ TEST(TransformExactSteps, RowsOfTenthToTernary) {
     ASSERT_EQ(w.divisions.size(), 1u);
     EXPECT_EQ(w.divisions[0].dividend, "0");
     ASSERT_EQ(w.multiplications.size(), 4u);
-    const char* const kRows[4][3] = {
-        {"1/10", "3/10", "0"}, {"3/10", "9/10", "0"}, {"9/10", "27/10", "2"}, {"7/10", "21/10", "2"}};
+    const char* const kRows[4][3] = {{"1/10", "3/10", "0"},
+                                     {"3/10", "9/10", "0"},
+                                     {"9/10", "27/10", "2"},
+                                     {"7/10", "21/10", "2"}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(w.multiplications[i].fraction, kRows[i][0]);
         EXPECT_EQ(w.multiplications[i].product, kRows[i][1]);
@@ -165,6 +184,48 @@ TEST(TransformExactSteps, CutShowsPrecisionRowsAndBigDigits) {
     EXPECT_EQ(w.multiplications[0].product, "18");
     EXPECT_EQ(w.multiplications[0].digit, "I");
     EXPECT_EQ(w.result, "1Z,I");
+}
+
+TEST(ShortDigits, CutsLongNumbersInTheMiddle) {
+    EXPECT_EQ(ShortDigits("12345"), "12345");
+    EXPECT_EQ(ShortDigits(std::string(80, '7')), std::string(80, '7'));
+    EXPECT_EQ(ShortDigits("1" + std::string(79, '0') + "2"),
+              "1" + std::string(39, '0') + "…" + std::string(39, '0') + "2");
+}
+
+// A long numeral once made the exact working quadratic in time, memory and output: every
+// division and every product was written out in full.
+TEST(TransformExactSteps, LongNumeralsKeepTheTablesBounded) {
+    const std::string nines(3000, '9');
+    const Working w = TransformExactSteps(10, nines + ",1" + nines, 2, 255);
+    ASSERT_EQ(w.divisions.size(), kShownRows);
+    // 10^3000 - 1 has 9966 binary digits.
+    EXPECT_EQ(w.divisionsLeftOut, 9966u - kShownRows);
+    EXPECT_EQ(w.divisions[0].dividend, std::string(40, '9') + "…" + std::string(40, '9'));
+    // Halved: 4999...9 with its last digit shortened the same way.
+    EXPECT_EQ(w.divisions[0].quotient, "4" + std::string(39, '9') + "…" + std::string(40, '9'));
+    EXPECT_EQ(w.divisions[0].remainder, "1");
+    ASSERT_EQ(w.multiplications.size(), kShownRows);
+    EXPECT_EQ(w.multiplicationsLeftOut, 255u - kShownRows);
+    EXPECT_EQ(w.status.rfind("отсечено, следующая цифра ", 0), 0u);
+    for (const auto& row : w.multiplications) {
+        ASSERT_LE(row.fraction.size(), 2 * (kShownDigits + 3) + 1);
+        ASSERT_LE(row.product.size(), 2 * (kShownDigits + 3) + 1);
+    }
+    const std::string text = WorkingToText(w);
+    EXPECT_NE(text.find("  … пропущено строк: " + std::to_string(9966 - kShownRows) + "\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  … пропущено строк: 191\n"), std::string::npos);
+    // The result line stays whole: it is the answer.
+    EXPECT_NE(text.find("Результат: " + w.result + "\n"), std::string::npos);
+}
+
+TEST(TransformNumberSteps, FractionTableIsBoundedToo) {
+    // One third in binary never ends: 255 products, 64 of them shown.
+    const Working w = TransformNumberSteps(3, "0,1", 2, 255);
+    EXPECT_EQ(w.multiplications.size(), kShownRows);
+    EXPECT_EQ(w.multiplications.size() + w.multiplicationsLeftOut,
+              w.result.size() - w.result.find(',') - 1);
 }
 
 TEST(WorkingToText, HexToDecimal) {
