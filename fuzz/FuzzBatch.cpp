@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "cli/Batch.h"
-#include "tests/hostile/BatchStreams.h"
+#include "tests/support/BatchStreams.h"
 
 namespace {
 

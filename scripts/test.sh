@@ -2,15 +2,23 @@
 # Builds everything and runs every test.
 #   scripts/test.sh              developer build (warnings as errors) in build/
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   scripts/test.sh --release    optimised build (Release, -O3), as a user or packager builds it,
+#                                with warnings as errors, in build-release/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
 flags=()
-if [[ "${1:-}" == "--sanitize" ]]; then
-  dir=build-asan
-  flags+=(-DENABLE_SANITIZERS=ON -DCMAKE_BUILD_TYPE=Debug)
-fi
+case "${1:-}" in
+  "") ;;
+  --sanitize)
+    dir=build-asan
+    flags+=(-DENABLE_SANITIZERS=ON -DCMAKE_BUILD_TYPE=Debug) ;;
+  --release)
+    dir=build-release
+    flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release]" >&2; exit 2 ;;
+esac
 
 bash scripts/deps.sh build gui test package
 

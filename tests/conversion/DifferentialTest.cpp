@@ -3,8 +3,8 @@
 // after every single operation, following the same stated steps. A wrong order of operations,
 // a missed rounding or a different power scheme shows up as a differing last bit or digit.
 #include <gmp.h>
-#include <mpfr.h>
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cstdint>
 #include <random>
@@ -171,7 +171,9 @@ public:
         in.precision = pick(10) == 0 ? 255 : pick(90);
         const int shape = pick(100);
         if (shape < 2) {
-            in.src = pick(2) ? "" : ",";
+            // Built, not assigned from a literal: GCC 12 at -O3 misreads that as an overlapping
+            // copy.
+            in.src = std::string(pick(2) ? 0u : 1u, ',');
         } else if (shape < 6) {
             in.src = "922337203685477580" + std::string(1, "6789"[pick(4)]);
             in.srcBase = 10;
@@ -186,7 +188,8 @@ public:
             if (in.src.empty()) in.src = "0";
         }
         if (pick(50) == 0 && !in.src.empty())
-            in.src[static_cast<std::size_t>(pick(static_cast<int>(in.src.size())))] = "G.- \xd0"[pick(5)];
+            in.src[static_cast<std::size_t>(pick(static_cast<int>(in.src.size())))] =
+                "G.- \xd0"[pick(5)];
         return in;
     }
 
@@ -229,8 +232,8 @@ TEST_F(Differential, ReadingAgreesBitForBit) {
             expected = e.outcome;
         }
         long double value = 0;
-        const std::string thrown =
-            ThrownBy([&] { value = NradixStrToNumber(in.src, static_cast<std::uint8_t>(in.srcBase)); });
+        const std::string thrown = ThrownBy(
+            [&] { value = NradixStrToNumber(in.src, static_cast<std::uint8_t>(in.srcBase)); });
         ASSERT_EQ(thrown, expected);
         if (expected.empty()) {
             ASSERT_EQ(value, expectedValue);

@@ -9,14 +9,16 @@
 namespace {
 
 constexpr char kNoDigit[] = "Exception: IntToDigit. Числу не сопоставлена цифра!";
-constexpr char kBaseError[] = "Exception: DigitToInt. Основание системы счисления должно быть >= 2!";
+constexpr char kBaseError[] =
+    "Exception: DigitToInt. Основание системы счисления должно быть >= 2!";
 constexpr char kUnknown[] = "Exception: DigitToInt. Неизвестный символ в представлении числа!";
 constexpr char kNoSuch[] = "Exception: DigitToInt. В данной системе счисления нет такой цифры!";
 
 TEST(IntToDigit, WritesZeroToFifteenAndNothingElse) {
     const std::string alphabet = "0123456789ABCDEF";
     for (int v = 0; v < 16; ++v)
-        EXPECT_EQ(IntToDigit(static_cast<std::uint8_t>(v)), alphabet.substr(static_cast<std::size_t>(v), 1));
+        EXPECT_EQ(IntToDigit(static_cast<std::uint8_t>(v)),
+                  alphabet.substr(static_cast<std::size_t>(v), 1));
     for (int v = 16; v < 256; ++v) {
         SCOPED_TRACE(v);
         EXPECT_EQ(ThrownBy([&] { IntToDigit(static_cast<std::uint8_t>(v)); }), kNoDigit);
@@ -27,7 +29,7 @@ struct DigitCase {
     const char* name;
     char c;
     std::uint8_t base;
-    int value;             // expected value when `error` is empty
+    int value;  // expected value when `error` is empty
     const char* error;
 };
 

@@ -102,7 +102,8 @@ TEST(Equivalence, ConversionEqualsThePlainStepsOnSeededNumerals) {
         const unsigned shape = draw.below(8);
         c.src = draw.digits(whole, c.srcBase);
         if (shape != 0) c.src += ',' + draw.digits(frac, c.srcBase);
-        if (c.src.empty() && draw.below(2) == 0) c.src = ",";
+        // assign(1, ','), not = ",": GCC 12 at -O3 misreads the latter as an overlapping copy.
+        if (c.src.empty() && draw.below(2) == 0) c.src.assign(1, ',');
         // Target bases 2-16 mostly; 0, 1 and above 16 for their errors.
         const unsigned t = draw.below(40);
         c.trgBase = static_cast<std::uint8_t>(t < 30 ? 2 + t % 15 : (t < 32 ? t - 30 : 17 + t));

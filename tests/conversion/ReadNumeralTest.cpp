@@ -10,7 +10,8 @@ namespace {
 
 constexpr char kUnknown[] = "Exception: DigitToInt. Неизвестный символ в представлении числа!";
 constexpr char kNoSuch[] = "Exception: DigitToInt. В данной системе счисления нет такой цифры!";
-constexpr char kBaseError[] = "Exception: DigitToInt. Основание системы счисления должно быть >= 2!";
+constexpr char kBaseError[] =
+    "Exception: DigitToInt. Основание системы счисления должно быть >= 2!";
 constexpr char kOverflow[] = "EOverflow: Floating point overflow";
 
 struct ReadCase {
@@ -39,7 +40,8 @@ const ReadCase kReadCases[] = {
     // 1 + 0.1L rounds once more: the last bit of one tenth is lost.
     {"one_and_a_tenth", "1,1", 10, 0x8.ccccccccccccccdp-3L, ""},
     {"one_third_base_3", "0,1", 3, 0xa.aaaaaaaaaaaaaabp-5L, ""},
-    {"largest_finite", "FFFFFFFFFFFFFFFF" + std::string(4080, '0'), 16, 0xf.fffffffffffffffp+16380L, ""},
+    {"largest_finite", "FFFFFFFFFFFFFFFF" + std::string(4080, '0'), 16, 0xf.fffffffffffffffp+16380L,
+     ""},
     {"empty", "", 10, 0, "Exception: NradixStrToNumber. Не задано число!"},
     {"empty_base_zero", "", 0, 0, "Exception: NradixStrToNumber. Не задано число!"},
     {"second_comma", "1,2,3", 10, 0, kUnknown},

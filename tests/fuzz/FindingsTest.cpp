@@ -7,7 +7,7 @@
 #include "rtl/ErrorText.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
-#include "tests/hostile/BatchStreams.h"
+#include "tests/support/BatchStreams.h"
 
 namespace {
 

@@ -119,6 +119,14 @@ error: В строке должно быть 4 поля, разделённых 
   usage_steps_batch)   expect 2 "" "$usage" -- --steps --batch ;;
   usage_twice)         expect 2 "" "$usage" -- --exact --exact 10 0,1 3 10 ;;
   usage_exact_three)   expect 2 "" "$usage" -- --exact 10 0,1 3 ;;
+  steps_exact_long)
+    # 8,000 nines once wrote 426 MB, every division in full: now 64 rows, the rest counted, and
+    # each long number cut in the middle. The result line stays whole (26,576 binary digits).
+    nines=$(printf '9%.0s' $(seq 1 8000))
+    out=$("$cli" --steps --exact 10 "$nines" 2 0); rc=$?
+    lines=$(printf '%s\n' "$out" | wc -l)
+    [[ $rc == 0 && $lines == 70 && ${#out} -lt 40000 && $out == *"  … пропущено строк: 26512"* &&
+       $out == *"Результат: 10101011110100100001"* ]] || { echo "bad long working: rc=$rc lines=$lines chars=${#out}"; fail=1; } ;;
   *) echo "unknown case $name"; exit 2 ;;
 esac
 exit $fail

@@ -8,7 +8,7 @@
 
 #include "conversion/Conversion.h"
 #include "rtl/Exceptions.h"
-#include "tests/hostile/BatchStreams.h"
+#include "tests/support/BatchStreams.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+# Each source folder is a room: its own files include each other by the folder's name
+# ("conversion/Power.h"), and other folders see only the headers it declares public.
+#
+#   radixconv_library(TARGET PUBLIC_HEADERS <headers...> SOURCES <files...>)
+#
+# makes a static library of the folder. Links to its public headers are laid out under
+# <build>/include/public/<target>/<folder>/, the target's PUBLIC include directory; a link to the
+# whole folder under <build>/include/inside/<target>/ is its PRIVATE one. A folder's tests may
+# reach its inside with radixconv_inside(TEST_TARGET LIBRARY).
+function(radixconv_library target)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_HEADERS;SOURCES" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(public ${PROJECT_BINARY_DIR}/include/public/${target})
+  set(inside ${PROJECT_BINARY_DIR}/include/inside/${target})
+  file(REMOVE_RECURSE ${public} ${inside})
+  file(MAKE_DIRECTORY ${public}/${folder} ${inside})
+  foreach(header IN LISTS ARG_PUBLIC_HEADERS)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${public}/${folder}/${header} SYMBOLIC)
+  endforeach()
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${inside}/${folder} SYMBOLIC)
+
+  add_library(${target} STATIC ${ARG_PUBLIC_HEADERS} ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${public} PRIVATE ${inside})
+  target_link_libraries(${target} PRIVATE project_warnings)
+  set_target_properties(${target} PROPERTIES RADIXCONV_INSIDE ${inside})
+endfunction()
+
+function(radixconv_inside target library)
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${library},RADIXCONV_INSIDE>)
+endfunction()
+
+# test_support: the tests' shared helpers, included as "tests/support/...", the only part of
+# tests/ on an include path. The fuzz build uses them too.
+function(radixconv_test_support)
+  if(TARGET test_support)
+    return()
+  endif()
+  set(dir ${PROJECT_BINARY_DIR}/include/tests-support)
+  file(MAKE_DIRECTORY ${dir}/tests)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/support ${dir}/tests/support SYMBOLIC)
+  add_library(test_support INTERFACE)
+  target_include_directories(test_support INTERFACE ${dir})
+endfunction()
