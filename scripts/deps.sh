@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
-# Quick when everything is there. Usage: scripts/deps.sh GROUP...  (build, gui, test, bench, fuzz, package)
+# Quick when everything is there.
+#   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package)
 set -euo pipefail
 
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev librsvg2-bin"
   [gui]="qt6-base-dev fonts-liberation2"
-  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool libx11-dev"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool libx11-dev parallel bash-completion"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"
+  [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
 )
 
