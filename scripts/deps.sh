@@ -20,6 +20,13 @@ for g in "$@"; do
   for p in ${group[$g]}; do wanted+=("$p"); done
 done
 
+# Elsewhere than on Debian (or a system built on it) the names below are only a guide: say what
+# is needed and go on; the build then names anything that is still missing.
+if ! command -v dpkg-query >/dev/null; then
+  echo "deps.sh: no dpkg here; install the equivalents of these Debian packages: ${wanted[*]}" >&2
+  exit 0
+fi
+
 missing=()
 for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
