@@ -13,8 +13,8 @@ source /usr/share/bash-completion/bash_completion || { echo "FAIL: bash-completi
 
 # Loaded on demand, as on the first TAB after the command's name.
 if declare -F _comp_load >/dev/null; then _comp_load radixconv-cli; else __load_completion radixconv-cli; fi
-spec=$(complete -p radixconv-cli 2>/dev/null) || { echo "FAIL: no completion found for radixconv-cli under $share"; exit 1; }
-function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$spec")
+loaded=$(complete -p radixconv-cli 2>/dev/null) || { echo "FAIL: no completion found for radixconv-cli under $share"; exit 1; }
+function=$(sed -n 's/.* -F \([^ ]*\) .*/\1/p' <<<"$loaded")
 
 # completions WORD... : what TAB offers for the last word, one line, sorted.
 completions() {
