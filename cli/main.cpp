@@ -59,6 +59,7 @@ int Usage(const std::string& reason) {
     return 2;
 }
 
+// Whether the text reads as a number box does (decimal or hexadecimal, with a sign).
 bool IsBoxInteger(const std::string& text) {
     try {
         static_cast<void>(rtl::StrToInt(text));
