@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "cli/Caret.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"
+#include "rtl/StrToInt.h"
 #include "boxes/Boxes.h"
 #include "boxes/Modes.h"
 
@@ -52,9 +52,37 @@ constexpr char kHelp[] =
     "Код возврата: 0 - успех, 1 - ошибка преобразования, 2 - неверный вызов.\n"
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
 
-int Usage() {
-    std::fputs(kUsage, stderr);
+// Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
+int Usage(const std::string& reason) {
+    const std::string text =
+        "radixconv-cli: " + reason + '\n' + kUsage + "Подробнее: radixconv-cli --help\n";
+    std::fputs(text.c_str(), stderr);
     return 2;
+}
+
+// Whether the text reads as a number box does (decimal or hexadecimal, with a sign).
+bool IsBoxInteger(const std::string& text) {
+    try {
+        static_cast<void>(rtl::StrToInt(text));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The reason when the values are not four. A first value that starts with '-' but is no integer
+// cannot be the source base it stands for, so the user meant an option: it is named. After "--"
+// every argument is a value, and only the count is wrong.
+std::string WrongCountReason(const std::vector<std::string>& values, bool afterDoubleDash) {
+    if (!afterDoubleDash && !values.empty()) {
+        const std::string& first = values.front();
+        if (first.size() > 1 && first.front() == '-' && !IsBoxInteger(first)) {
+            if (first == "--help" || first == "-h" || first == "--version")
+                return first + " нельзя сочетать с другими аргументами";
+            return "неизвестный параметр " + first;
+        }
+    }
+    return "нужно 4 значения, а задано " + std::to_string(values.size());
 }
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
@@ -102,21 +130,22 @@ int RunModes(std::vector<std::string> args) {
     bool steps = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
-        if (args[i] == "--exact" && !exact) {
-            exact = true;
-        } else if (args[i] == "--steps" && !steps) {
-            steps = true;
-        } else {
-            break;
-        }
+        bool* seen = nullptr;
+        if (args[i] == "--exact") seen = &exact;
+        if (args[i] == "--steps") seen = &steps;
+        if (seen == nullptr) break;
+        if (*seen) return Usage(args[i] + " задан дважды");
+        *seen = true;
     }
     if (i < args.size() && args[i] == "--batch") {
-        if (!exact || steps || i + 1 != args.size()) return Usage();
+        if (steps) return Usage("--batch нельзя сочетать с --steps");
+        if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
         return RunBatch(stdin, stdout, ExactBoxesToLine);
     }
-    if (i < args.size() && args[i] == "--") ++i;
+    const bool afterDoubleDash = i < args.size() && args[i] == "--";
+    if (afterDoubleDash) ++i;
     args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
-    if (args.size() != 4) return Usage();
+    if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
     return ConvertInMode(args, exact, steps);
 }
 
@@ -125,27 +154,31 @@ int RunModes(std::vector<std::string> args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
 
-    // Options are recognised only as the first argument; every other argument is a value.
+    // Options come first: --help, -h, --version and --batch alone, or --exact and --steps before
+    // the values (see RunModes). Every argument after them is a value, even one that starts
+    // with '-'.
+    bool afterDoubleDash = false;
     if (!args.empty()) {
-        const std::string_view first = args.front();
+        const std::string first = args.front();
         if (first == "--help" || first == "-h") {
-            if (args.size() != 1) return Usage();
+            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
             std::fputs(kUsage, stdout);
             std::fputs(kHelp, stdout);
             return 0;
         }
         if (first == "--version") {
-            if (args.size() != 1) return Usage();
+            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
             std::printf("radixconv-cli %s\n", kRadixconvVersion);
             return 0;
         }
         if (first == "--batch") {
-            if (args.size() != 1) return Usage();
+            if (args.size() != 1) return Usage("после --batch не должно быть других аргументов");
             return RunBatch(stdin, stdout);
         }
         if (first == "--exact" || first == "--steps") return RunModes(std::move(args));
-        if (first == "--") args.erase(args.begin());
+        afterDoubleDash = first == "--";
+        if (afterDoubleDash) args.erase(args.begin());
     }
-    if (args.size() != 4) return Usage();
+    if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
     return ConvertOnce(args);
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
-# Quick when everything is there. Usage: scripts/deps.sh GROUP...  (build, gui, test, bench, fuzz, package)
+# Quick when everything is there.
+#   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package)
 set -euo pipefail
 
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev"
   [gui]="qt6-base-dev fonts-liberation2 librsvg2-bin"
-  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool libx11-dev"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool libx11-dev parallel bash-completion"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"
+  [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
 )
 
@@ -17,6 +19,13 @@ for g in "$@"; do
   [[ -n "${group[$g]+x}" ]] || { echo "deps.sh: unknown group '$g'" >&2; exit 2; }
   for p in ${group[$g]}; do wanted+=("$p"); done
 done
+
+# Elsewhere than on Debian (or a system built on it) the names below are only a guide: say what
+# is needed and go on; the build then names anything that is still missing.
+if ! command -v dpkg-query >/dev/null; then
+  echo "deps.sh: no dpkg here; install the equivalents of these Debian packages: ${wanted[*]}" >&2
+  exit 0
+fi
 
 missing=()
 for p in "${wanted[@]}"; do

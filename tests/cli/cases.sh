@@ -28,14 +28,31 @@ case $name in
   precision_minus_1) expect 0 "$third_bits$nl" "" -- 3 0,1 2 -1 ;;
   hex_box_values)    expect 0 "FF$nl" "" -- '$A' 255 0x10 0 ;;
   double_dash)       expect 0 "26,5$nl" "" -- -- 16 1A,8 10 5 ;;
-  usage_no_args)     expect 2 "" "$("$cli" 2>&1)$nl" -- ;;
-  usage_three_args)  expect 2 "" "$("$cli" 2>&1)$nl" -- 16 1A,8 10 ;;
-  usage_five_args)   expect 2 "" "$("$cli" 2>&1)$nl" -- 16 1A,8 10 5 5 ;;
-  usage_batch_args)  expect 2 "" "$("$cli" 2>&1)$nl" -- --batch x ;;
+  # Wrong usage: the reason on one line, the usage, then the pointer to --help.
+  usage_no_args)     expect 2 "" "$(usage_error "нужно 4 значения, а задано 0")$nl" -- ;;
+  usage_three_args)  expect 2 "" "$(usage_error "нужно 4 значения, а задано 3")$nl" -- 16 1A,8 10 ;;
+  usage_five_args)   expect 2 "" "$(usage_error "нужно 4 значения, а задано 5")$nl" -- 16 1A,8 10 5 5 ;;
+  usage_batch_args)  expect 2 "" "$(usage_error "после --batch не должно быть других аргументов")$nl" -- --batch x ;;
+  usage_unknown_option)
+    # A first value that starts with '-' and is no integer is named as the option it looks like.
+    expect 2 "" "$(usage_error "неизвестный параметр --foo")$nl" -- --foo
+    expect 2 "" "$(usage_error "неизвестный параметр -V")$nl" -- -V
+    expect 2 "" "$(usage_error "неизвестный параметр --verbose")$nl" -- --verbose 16 1A,8
+    # An integer is a value, and after -- every argument is one: only the count is wrong.
+    expect 2 "" "$(usage_error "нужно 4 значения, а задано 1")$nl" -- -1
+    expect 2 "" "$(usage_error "нужно 4 значения, а задано 1")$nl" -- -- --foo ;;
+  usage_alone_options)
+    expect 2 "" "$(usage_error "--help нельзя сочетать с другими аргументами")$nl" -- --help x
+    expect 2 "" "$(usage_error "-h нельзя сочетать с другими аргументами")$nl" -- -h 16
+    expect 2 "" "$(usage_error "--version нельзя сочетать с другими аргументами")$nl" -- --version 1 ;;
+  # Four values are converted whatever they look like: '--foo' is the source base, no integer.
+  unknown_option_as_value) expect 1 "" "'--foo' is not a valid integer value.$nl" -- --foo 1A,8 10 5 ;;
   version)           expect 0 "radixconv-cli @PROJECT_VERSION@$nl" "" -- --version ;;
   help)
     out=$("$cli" --help); rc=$?
-    [[ $rc == 0 && $out == Использование:* && $out == *--batch* ]] || { echo "bad help: $rc"; fail=1; } ;;
+    [[ $rc == 0 && $out == Использование:* && $out == *--batch* ]] || { echo "bad help: $rc"; fail=1; }
+    # -h is the same request.
+    expect 0 "$out$nl" "" -- -h ;;
   batch_mixed)
     # Good and bad lines, CRLF, a line with too few fields, a last line without a newline.
     input=$'16\t1A,8\t10\t5\n10\t5\t0\t3\r\n10\t5\n\n3\t0,1\t2\t-1\n\t\t\t\n10\t255\t16\t0'

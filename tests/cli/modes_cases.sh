@@ -11,7 +11,6 @@ source "$(dirname "$0")/../support/expect.sh" || exit 2
 
 nl=$'\n'
 exact="точно"
-usage=$("$cli" 2>&1)$nl
 
 case $name in
   exact_tenth_ternary) expect 0 "0,(0022)${nl}периодическая дробь: предпериод 0, период 4$nl" "" -- --exact 10 0,1 3 10 ;;
@@ -116,9 +115,17 @@ error: В строке должно быть 4 поля, разделённых 
   default_unchanged)
     expect 0 "0,28$nl" "" -- 10 0,29 10 2
     expect 0 "0,000222222222$nl" "" -- 9 0,03 3 12 ;;
-  usage_steps_batch)   expect 2 "" "$usage" -- --steps --batch ;;
-  usage_twice)         expect 2 "" "$usage" -- --exact --exact 10 0,1 3 10 ;;
-  usage_exact_three)   expect 2 "" "$usage" -- --exact 10 0,1 3 ;;
+  usage_steps_batch)
+    expect 2 "" "$(usage_error "--batch нельзя сочетать с --steps")$nl" -- --steps --batch
+    expect 2 "" "$(usage_error "--batch нельзя сочетать с --steps")$nl" -- --exact --steps --batch
+    expect 2 "" "$(usage_error "после --batch не должно быть других аргументов")$nl" -- --exact --batch x ;;
+  usage_twice)
+    expect 2 "" "$(usage_error "--exact задан дважды")$nl" -- --exact --exact 10 0,1 3 10
+    expect 2 "" "$(usage_error "--steps задан дважды")$nl" -- --steps --exact --steps 10 0,1 3 10 ;;
+  usage_exact_three)
+    expect 2 "" "$(usage_error "нужно 4 значения, а задано 3")$nl" -- --exact 10 0,1 3
+    expect 2 "" "$(usage_error "неизвестный параметр --foo")$nl" -- --exact --foo
+    expect 2 "" "$(usage_error "--help нельзя сочетать с другими аргументами")$nl" -- --steps --help ;;
   steps_exact_long)
     # 8,000 nines once wrote 426 MB, every division in full: now 64 rows, the rest counted, and
     # each long number cut in the middle. The result line stays whole (26,576 binary digits).

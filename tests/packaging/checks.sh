@@ -5,6 +5,7 @@
 set -uo pipefail
 
 build=@PROJECT_BINARY_DIR@
+source_dir=@PROJECT_SOURCE_DIR@
 version=@PROJECT_VERSION@
 app_id=@RADIXCONV_APP_ID@
 has_window=@RADIXCONV_HAS_WINDOW@
@@ -59,8 +60,10 @@ case $1 in
     grep -q "<release version=\"$version\"" "$metainfo" || bad "the metainfo has no release $version"
     zcat "$stage/usr/share/doc/radixconv/changelog.gz" | head -n 1 | grep -q "^radixconv ($version) " ||
       bad "the changelog does not start with $version"
-    zcat "$stage/usr/share/man/man1/radixconv-cli.1.gz" | grep -q "^\.TH .*\"radixconv $version\"" ||
-      bad "the manual page does not carry $version"
+    for page in man1 ru/man1; do
+      zcat "$stage/usr/share/man/$page/radixconv-cli.1.gz" | grep -q "^\.TH .*\"radixconv $version\"" ||
+        bad "the manual page in $page does not carry $version"
+    done
     ;;
 
   desktop_entry)
@@ -81,6 +84,15 @@ case $1 in
     launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
     [[ -f $share/applications/$launchable ]] || bad "the launchable '$launchable' is not installed"
     grep -q '<screenshot type="default">' "$metainfo" || bad "no default screenshot"
+    grep -q '<p xml:lang="ru">' "$metainfo" || bad "no Russian description"
+    grep -q '<keyword xml:lang="ru">' "$metainfo" || bad "no Russian keywords"
+    # Every picture named is one that scripts/screenshots.sh took and the repository holds.
+    images=$(sed -n 's:.*<image>\(.*\)</image>.*:\1:p' "$metainfo")
+    grep -q '/screenshots/main-window\.png$' <<<"$images" || bad "the main window's screenshot is not named"
+    for image in $images; do
+      png=$source_dir/packaging/screenshots/${image##*/}
+      file -b "$png" | grep -q '^PNG image data' || bad "the screenshot $image has no PNG at $png"
+    done
     ;;
 
   icon)
@@ -93,20 +105,32 @@ case $1 in
     ;;
 
   manual)
-    pages=("$stage/usr/share/man/man1/radixconv-cli.1.gz")
-    if [[ $has_window == 1 ]]; then pages+=("$stage/usr/share/man/man1/radixconv.1.gz"); fi
+    # English in man1, Russian in ru/man1.
+    man=$stage/usr/share/man
+    pages=("$man/man1/radixconv-cli.1.gz" "$man/ru/man1/radixconv-cli.1.gz")
+    if [[ $has_window == 1 ]]; then pages+=("$man/man1/radixconv.1.gz" "$man/ru/man1/radixconv.1.gz"); fi
     for page in "${pages[@]}"; do
       # The way lintian renders a page: UTF-8 in, UTF-8 out, groff's warnings on.
       quiet env LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page"
     done
-    # Every option the help text lists has its paragraph under OPTIONS in the manual.
-    described=$(LC_ALL=C MANWIDTH=80 man -l "$stage/usr/share/man/man1/radixconv-cli.1.gz" 2>/dev/null |
-                sed -n '/^OPTIONS/,/^[A-Z]/p')
+    # Every option the help text lists, and -h, has its paragraph under the options heading of
+    # each language's page.
     options=$("$stage/usr/bin/radixconv-cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
     [[ -n $options ]] || bad "the help text lists no options"
-    for option in $options; do
-      grep -Eq -- "^ +(-[a-z], )?$option( |$)" <<<"$described" || bad "the manual does not describe $option"
+    for entry in man1:OPTIONS ru/man1:ПАРАМЕТРЫ; do
+      described=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man/${entry%%:*}/radixconv-cli.1.gz" 2>/dev/null |
+                  sed -n "/^${entry#*:}\$/,/^[^ ]/p")
+      [[ -n $described ]] || bad "${entry%%:*}/radixconv-cli.1 has no ${entry#*:}"
+      for option in $options; do
+        grep -Eq -- "^ +(-[a-z], )?$option( |$)" <<<"$described" ||
+          bad "${entry%%:*}/radixconv-cli.1 does not describe $option"
+      done
+      grep -Eq -- "^ +-h, --help$" <<<"$described" || bad "${entry%%:*}/radixconv-cli.1 does not describe -h"
     done
+    ;;
+
+  completion)
+    bash "$source_dir/tests/packaging/completion.sh" "$stage/usr/share" || fail=1
     ;;
 
   deb)

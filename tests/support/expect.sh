@@ -23,3 +23,16 @@ expect() {
     fail=1
   fi
 }
+
+# The standard error of a wrong call: the reason on one line, the usage, the pointer to --help.
+# usage_error REASON
+usage_error() {
+  printf '%s\n' "radixconv-cli: $1" \
+    "Использование:" \
+    "  radixconv-cli ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ" \
+    "  radixconv-cli --batch" \
+    "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ" \
+    "  radixconv-cli --exact --batch" \
+    "  radixconv-cli --help | --version" \
+    "Подробнее: radixconv-cli --help"
+}
