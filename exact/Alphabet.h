@@ -3,6 +3,7 @@
 // capitals and read in either case. (GMP's own writer, used for long integer parts, writes the
 // same capitals when asked with a negative base.)
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace exact_alphabet {
@@ -17,7 +18,7 @@ constexpr std::array<std::uint8_t, 256> MakeValues() {
     for (std::uint8_t d = 0; d < kCount; ++d) {
         const auto upper = static_cast<unsigned char>(kChars[d]);
         t[upper] = d;
-        if (upper >= 'A' && upper <= 'Z') t[upper - 'A' + 'a'] = d;
+        if (upper >= 'A' && upper <= 'Z') t[static_cast<std::size_t>(upper - 'A' + 'a')] = d;
     }
     return t;
 }
