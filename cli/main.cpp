@@ -1,13 +1,17 @@
 // radixconv-cli: the window's conversion from the command line.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/Io.h"
 #include "cli/Modes.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"
@@ -60,43 +64,41 @@ int Usage() {
 // under that character follow on their own lines.
 int ReportError(const BoxTexts& boxes, const std::exception& e) {
     // Written whole: a quoted box text may hold a NUL.
-    const std::string text = rtl::ErrorBoxText(e) + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::string text = rtl::ErrorBoxText(e) + '\n';
     if (const auto position = NumeralErrorPosition(boxes, e))
-        std::fputs(CaretLines(boxes.srcNum, *position).c_str(), stderr);
-    return 1;
+        text += CaretLines(boxes.srcNum, *position);
+    WriteToStandardError(text);
+    return kExitConversionError;
 }
 
-int ConvertOnce(const std::vector<std::string>& values) {
+// The answer of one conversion in the default mode, the exact mode or with the working; the
+// text is written only after the conversion is over, so a failed write never reads as a
+// conversion error and running out of memory never as a message of the error box.
+int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, Output& out) {
     const BoxTexts boxes{values[0], values[1], values[2], values[3]};
-    try {
-        const std::string result = BoxesToResult(boxes);
-        std::printf("%s\n", result.c_str());
-        return 0;
-    } catch (const std::exception& e) {
-        return ReportError(boxes, e);
-    }
-}
-
-int ConvertInMode(const std::vector<std::string>& values, bool exact, bool steps) {
-    const BoxTexts boxes{values[0], values[1], values[2], values[3]};
+    std::string text;
     try {
         if (steps) {
             const Working working = exact ? ExactBoxesToWorking(boxes) : BoxesToWorking(boxes);
-            std::fputs(WorkingToText(working).c_str(), stdout);
-        } else {
+            text = WorkingToText(working);
+        } else if (exact) {
             const ExactNumber number = ExactBoxesToResult(boxes);
-            std::printf("%s\n%s\n", number.text.c_str(), ExactStatusText(number).c_str());
+            text = number.text + '\n' + ExactStatusText(number) + '\n';
+        } else {
+            text = BoxesToResult(boxes) + '\n';
         }
-        return 0;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         return ReportError(boxes, e);
     }
+    out.put(text);
+    return kExitSuccess;
 }
 
 // --exact and --steps, in either order, each at most once, then either the four values
 // (optionally after "--") or, for --exact alone, --batch.
-int RunModes(std::vector<std::string> args) {
+int RunModes(std::vector<std::string> args, Input& in, Output& out) {
     bool exact = false;
     bool steps = false;
     std::size_t i = 0;
@@ -111,40 +113,61 @@ int RunModes(std::vector<std::string> args) {
     }
     if (i < args.size() && args[i] == "--batch") {
         if (!exact || steps || i + 1 != args.size()) return Usage();
-        return RunBatch(stdin, stdout, ExactBoxesToLine);
+        return RunBatch(in, out, ExactBoxesToLine);
     }
     if (i < args.size() && args[i] == "--") ++i;
     args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
     if (args.size() != 4) return Usage();
-    return ConvertInMode(args, exact, steps);
+    return ConvertOnce(args, exact, steps, out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-
+int Run(std::vector<std::string> args, Input& in, Output& out) {
     // Options are recognised only as the first argument; every other argument is a value.
     if (!args.empty()) {
         const std::string_view first = args.front();
         if (first == "--help" || first == "-h") {
             if (args.size() != 1) return Usage();
-            std::fputs(kUsage, stdout);
-            std::fputs(kHelp, stdout);
-            return 0;
+            out.put(kUsage);
+            out.put(kHelp);
+            return kExitSuccess;
         }
         if (first == "--version") {
             if (args.size() != 1) return Usage();
-            std::printf("radixconv-cli %s\n", kRadixconvVersion);
-            return 0;
+            out.put(std::string("radixconv-cli ") + kRadixconvVersion + "\n");
+            return kExitSuccess;
         }
         if (first == "--batch") {
             if (args.size() != 1) return Usage();
-            return RunBatch(stdin, stdout);
+            return RunBatch(in, out);
         }
-        if (first == "--exact" || first == "--steps") return RunModes(std::move(args));
+        if (first == "--exact" || first == "--steps") return RunModes(std::move(args), in, out);
         if (first == "--") args.erase(args.begin());
     }
     if (args.size() != 4) return Usage();
-    return ConvertOnce(args);
+    return ConvertOnce(args, false, false, out);
+}
+
+}  // namespace
+
+// Every mode writes through `out` and reads through `in`; the last flush is checked like every
+// other write. A failed read or write, and memory running out, end the program here with their
+// own status and one line on standard error; a reader of the output that has gone ends it
+// quietly (with SIGPIPE at its default, the signal has already ended the process, as it ends
+// any filter).
+int main(int argc, char** argv) {
+    try {
+        Output out(STDOUT_FILENO, "запись в стандартный вывод");
+        Input in(STDIN_FILENO, "чтение стандартного ввода");
+        const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
+        out.flush();
+        return status;
+    } catch (const EOutputClosed&) {
+        return kExitIoError;
+    } catch (const EIoError& e) {
+        WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
+        return kExitIoError;
+    } catch (const std::bad_alloc&) {
+        WriteToStandardError("radixconv-cli: не хватило памяти\n");
+        return kExitOutOfMemory;
+    }
 }
