@@ -81,6 +81,9 @@ public:
 
     void tooLong() {
         fail("Строка пропущена: она длиннее " + std::to_string(kMaxLineLength) + " байт.");
+        // Written out at once: the rest of the line may never end (/dev/zero), and the input
+        // stays ready, so nothing else would write it.
+        out_.flush();
     }
 
     bool allConverted() const { return allConverted_; }
