@@ -104,8 +104,10 @@ row folder_input       3 ""  "$isdir" '"$cli" --batch </'
 row folder_input_exact 3 ""  "$isdir" '"$cli" --exact --batch </'
 row closed_input       3 ""  "$ebadf_in" '"$cli" --batch <&-'
 # The lines read whole are answered; the one the error cut ("...\t2" of a precision of 25) is not.
+# (LeakSanitizer cannot run under a tracer; every other row checks for leaks.)
 row read_error_mid_line 3 "68719476735$nl$halves$nl" "$eio" \
-  'strace -o /dev/null -e trace=read -e inject=read:error=EIO:when=$when "$cli" --batch <"$work/lines"'
+  'ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+   strace -o /dev/null -e trace=read -e inject=read:error=EIO:when=$when "$cli" --batch <"$work/lines"'
 # A non-blocking empty pipe whose data comes half a second later: waited for, not taken for the end.
 row nonblocking_pipe   0 "26,5$nl" "" \
   '(sleep 0.5; printf "16\t1A,8\t10\t5\n") | "$py" -c "
