@@ -1,8 +1,10 @@
 // radixconv-cli: the window's conversion from the command line.
+#include <gmp.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <string>
@@ -61,6 +63,45 @@ constexpr char kHelp[] =
     "вывода закрыл канал, программа завершается молча, как другие фильтры: сигналом\n"
     "SIGPIPE (оболочка покажет код 141), а если этот сигнал игнорируется, - с кодом 3.\n"
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
+
+constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
+
+// The program's output, for the one exit that cannot unwind to main(); set while it lives.
+Output* gOutput = nullptr;
+
+struct OutputForOutOfMemory {
+    explicit OutputForOutOfMemory(Output& out) { gOutput = &out; }
+    ~OutputForOutOfMemory() { gOutput = nullptr; }
+    OutputForOutOfMemory(const OutputForOutOfMemory&) = delete;
+    OutputForOutOfMemory& operator=(const OutputForOutOfMemory&) = delete;
+};
+
+// GMP cannot pass an exception up through its C code, so memory running out inside it ends
+// the program here, as main() would: the answers made so far, the message, status 4.
+[[noreturn]] void EndOutOfMemory() {
+    if (gOutput != nullptr) {
+        try {
+            gOutput->flush();
+        } catch (const std::exception&) {  // nothing more can be said about the output
+        }
+    }
+    WriteToStandardError(kOutOfMemory);
+    _exit(kExitOutOfMemory);
+}
+
+void* GmpAllocate(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) EndOutOfMemory();
+    return block;
+}
+
+void* GmpReallocate(void* block, std::size_t, std::size_t size) {
+    void* moved = std::realloc(block, size == 0 ? 1 : size);
+    if (moved == nullptr) EndOutOfMemory();
+    return moved;
+}
+
+void GmpFree(void* block, std::size_t) { std::free(block); }
 
 int Usage() {
     std::fputs(kUsage, stderr);
@@ -162,8 +203,10 @@ int Run(std::vector<std::string> args, Input& in, Output& out) {
 // quietly (with SIGPIPE at its default, the signal has already ended the process, as it ends
 // any filter).
 int main(int argc, char** argv) {
+    mp_set_memory_functions(GmpAllocate, GmpReallocate, GmpFree);
     try {
         Output out(STDOUT_FILENO, "запись в стандартный вывод");
+        const OutputForOutOfMemory registered(out);
         Input in(STDIN_FILENO, "чтение стандартного ввода");
         const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
         out.flush();
@@ -174,7 +217,7 @@ int main(int argc, char** argv) {
         WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
         return kExitIoError;
     } catch (const std::bad_alloc&) {
-        WriteToStandardError("radixconv-cli: не хватило памяти\n");
+        WriteToStandardError(kOutOfMemory);
         return kExitOutOfMemory;
     }
 }

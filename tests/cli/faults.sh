@@ -74,7 +74,7 @@ case $name in
       printf '10\t'; head -c 1000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'
       head -c 20000000 /dev/zero; } >"$work/lines"
     ;;
-  out_of_memory)
+  out_of_memory | out_of_memory_exact)
     [[ -n $sanitized ]] && exit 77
     # The line fits the batch's limit, but not its two copies (the line and the numeral's box)
     # in 25 MB of address space; the program itself starts in less than 20.
@@ -120,6 +120,9 @@ row long_lines         1 "255${nl}error: Floating point overflow.$nl${too_long}2
 row endless_line       0 "$too_long" "" \
   '{ "$cli" --batch </dev/zero & echo $! >"$work/pid"; wait; } | { head -n 1; kill "$(cat "$work/pid")"; }'
 row out_of_memory      4 "255$nl" "$oom" 'ulimit -v 25000; "$cli" --batch <"$work/lines"'
+# The exact mode's rationals run out inside GMP (between about 70 and 120 MB for this line;
+# below, in the C++ copies), which ends the program with the same words, the answers kept.
+row out_of_memory_exact 4 "255	точно$nl" "$oom" 'ulimit -v 90000; "$cli" --exact --batch <"$work/lines"'
 # At a terminal every line is answered as soon as it is typed (the next line is typed only
 # after the answer came), and one Ctrl-D at the start of a line ends the batch.
 row terminal           0 "answered 26,5; answered FF; status 0$nl" "" \
