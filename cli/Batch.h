@@ -1,21 +1,41 @@
 #pragma once
 // Batch mode: every input line holds the four box texts in the order source base, numeral,
 // target base, precision, separated by TAB; a trailing CR is dropped and a last line without a
-// newline counts. Writes exactly one line per input line, in order: the result, or "error: "
-// and the message as the error box shows it. Streams in fixed-size blocks; memory grows only
-// with the longest line.
+// newline counts. Writes exactly one printable line per input line, in order: the result, or
+// "error: " and the message as the error box shows it, with every control byte of the message
+// (a NUL or a CR quoted from a box) written as \xHH.
 //   "16\t1A,8\t10\t5\n"  -> "26,5\n"
-//   "10\t5\n"            -> "error: ...\n"   (a line without exactly four fields)
+//   "10\t5\n"            -> "error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.\n"
+//   "1\r2\t1\t10\t0\n"   -> "error: '1\x0D2' is not a valid integer value.\n"
+//   a line longer than kMaxLineLength bytes -> "error: Строка пропущена: она длиннее 16777216
+//   байт."
+//                           as soon as the limit is passed; the rest of it is read and dropped
+// Reads in blocks of 64 KiB and writes in blocks of 64 KiB, except that the answers are written
+// out whenever the next read would wait (a terminal, a program typing into a pipe) and after
+// every line when the output is a terminal. Memory is bounded: one block each way, plus the
+// longest line up to kMaxLineLength.
 // `convert` makes one line's answer from its boxes (the exact mode passes its own); without
 // one, the default conversion runs in buffers kept from line to line, allocating nothing for a
 // line that converts.
-// Returns 0 if every line converted, 1 otherwise.
+// Returns 0 if every line converted, 1 otherwise. A read error throws EIoError after the lines
+// read whole before it have been answered and written out; a line it cut gets no answer. A
+// write error throws at the first write that fails (EIoError, EOutputClosed); running out of
+// memory throws std::bad_alloc after the answers made so far have been written out.
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "boxes/Boxes.h"
+#include "cli/Io.h"
 
 using LineConversion = std::function<std::string(const BoxTexts&)>;
 
+// The longest line read: 16 MiB, far above a numeral of a million digits and far below what
+// would strain memory. The newline is not counted; a CR before it is.
+inline constexpr std::size_t kMaxLineLength = std::size_t{16} << 20;
+
+int RunBatch(Input& in, Output& out, const LineConversion& convert = {});
+
+// The same on stdio streams (the tests' in-memory streams): a stream error reads as EIO.
 int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert = {});

@@ -1,18 +1,25 @@
 // radixconv-cli: the window's conversion from the command line.
+#include <gmp.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "boxes/Boxes.h"
+#include "boxes/Modes.h"
 #include "cli/Batch.h"
 #include "cli/Caret.h"
+#include "cli/Io.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"
 #include "rtl/StrToInt.h"
-#include "boxes/Boxes.h"
-#include "boxes/Modes.h"
 
 namespace {
 
@@ -35,7 +42,10 @@ constexpr char kHelp[] =
     "\n"
     "  --batch    читать строки со стандартного ввода: четыре поля через табуляцию в том же\n"
     "             порядке; на каждую строку ввода одна строка вывода: результат или\n"
-    "             \"error: \" и сообщение об ошибке\n"
+    "             \"error: \" и сообщение об ошибке (управляющие символы в нём пишутся\n"
+    "             как \\xHH). Строка длиннее 16 МиБ (16777216 байт) пропускается до конца\n"
+    "             с одной строкой \"error: \". На терминале ответ выводится сразу после\n"
+    "             ввода строки; Ctrl-D в начале строки завершает ввод\n"
     "  --exact    точный режим: без 80-битного числа, через рациональные дроби; основания\n"
     "             от 2 до 36, цифры 0-9 и A-Z, в конце дробной части может стоять период\n"
     "             в скобках: 0,1(6). Первая строка - результат (периодическая дробь\n"
@@ -49,15 +59,58 @@ constexpr char kHelp[] =
     "  --help     показать эту справку\n"
     "  --version  показать версию\n"
     "\n"
-    "Код возврата: 0 - успех, 1 - ошибка преобразования, 2 - неверный вызов.\n"
+    "Код возврата: 0 - успех; 1 - ошибка преобразования (с --batch - хотя бы в одной\n"
+    "строке); 2 - неверный вызов; 3 - ошибка чтения или записи (что не удалось, сказано\n"
+    "в одной строке в стандартном потоке ошибок); 4 - не хватило памяти. Если читатель\n"
+    "вывода закрыл канал, программа завершается молча, как другие фильтры: сигналом\n"
+    "SIGPIPE (оболочка покажет код 141), а если этот сигнал игнорируется, - с кодом 3.\n"
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
+
+constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
+
+// The program's output, for the one exit that cannot unwind to main(); set while it lives.
+Output* gOutput = nullptr;
+
+struct OutputForOutOfMemory {
+    explicit OutputForOutOfMemory(Output& out) { gOutput = &out; }
+    ~OutputForOutOfMemory() { gOutput = nullptr; }
+    OutputForOutOfMemory(const OutputForOutOfMemory&) = delete;
+    OutputForOutOfMemory& operator=(const OutputForOutOfMemory&) = delete;
+};
+
+// GMP cannot pass an exception up through its C code, so memory running out inside it ends
+// the program here, as main() would: the answers made so far, the message, status 4.
+[[noreturn]] void EndOutOfMemory() {
+    if (gOutput != nullptr) {
+        try {
+            gOutput->flush();
+        } catch (const std::exception&) {  // nothing more can be said about the output
+        }
+    }
+    WriteToStandardError(kOutOfMemory);
+    _exit(kExitOutOfMemory);
+}
+
+void* GmpAllocate(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) EndOutOfMemory();
+    return block;
+}
+
+void* GmpReallocate(void* block, std::size_t, std::size_t size) {
+    void* moved = std::realloc(block, size == 0 ? 1 : size);
+    if (moved == nullptr) EndOutOfMemory();
+    return moved;
+}
+
+void GmpFree(void* block, std::size_t) { std::free(block); }
 
 // Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
 int Usage(const std::string& reason) {
     const std::string text =
         "radixconv-cli: " + reason + '\n' + kUsage + "Подробнее: radixconv-cli --help\n";
-    std::fputs(text.c_str(), stderr);
-    return 2;
+    WriteToStandardError(text);
+    return kExitUsage;
 }
 
 // Whether the text reads as a number box does (decimal or hexadecimal, with a sign).
@@ -89,43 +142,40 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 // under that character follow on their own lines.
 int ReportError(const BoxTexts& boxes, const std::exception& e) {
     // Written whole: a quoted box text may hold a NUL.
-    const std::string text = rtl::ErrorBoxText(e) + '\n';
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    if (const auto position = NumeralErrorPosition(e))
-        std::fputs(CaretLines(boxes.srcNum, *position).c_str(), stderr);
-    return 1;
+    std::string text = rtl::ErrorBoxText(e) + '\n';
+    if (const auto position = NumeralErrorPosition(e)) text += CaretLines(boxes.srcNum, *position);
+    WriteToStandardError(text);
+    return kExitConversionError;
 }
 
-int ConvertOnce(const std::vector<std::string>& values) {
+// The answer of one conversion in the default mode, the exact mode or with the working; the
+// text is written only after the conversion is over, so a failed write never reads as a
+// conversion error and running out of memory never as a message of the error box.
+int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, Output& out) {
     const BoxTexts boxes{values[0], values[1], values[2], values[3]};
-    try {
-        const std::string result = BoxesToResult(boxes);
-        std::printf("%s\n", result.c_str());
-        return 0;
-    } catch (const std::exception& e) {
-        return ReportError(boxes, e);
-    }
-}
-
-int ConvertInMode(const std::vector<std::string>& values, bool exact, bool steps) {
-    const BoxTexts boxes{values[0], values[1], values[2], values[3]};
+    std::string text;
     try {
         if (steps) {
             const Working working = exact ? ExactBoxesToWorking(boxes) : BoxesToWorking(boxes);
-            std::fputs(WorkingToText(working).c_str(), stdout);
-        } else {
+            text = WorkingToText(working);
+        } else if (exact) {
             const ExactNumber number = ExactBoxesToResult(boxes);
-            std::printf("%s\n%s\n", number.text.c_str(), ExactStatusText(number).c_str());
+            text = number.text + '\n' + ExactStatusText(number) + '\n';
+        } else {
+            text = BoxesToResult(boxes) + '\n';
         }
-        return 0;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         return ReportError(boxes, e);
     }
+    out.put(text);
+    return kExitSuccess;
 }
 
 // --exact and --steps, in either order, each at most once, then either the four values
 // (optionally after "--") or, for --exact alone, --batch.
-int RunModes(std::vector<std::string> args) {
+int RunModes(std::vector<std::string> args, Input& in, Output& out) {
     bool exact = false;
     bool steps = false;
     std::size_t i = 0;
@@ -140,20 +190,16 @@ int RunModes(std::vector<std::string> args) {
     if (i < args.size() && args[i] == "--batch") {
         if (steps) return Usage("--batch нельзя сочетать с --steps");
         if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
-        return RunBatch(stdin, stdout, ExactBoxesToLine);
+        return RunBatch(in, out, ExactBoxesToLine);
     }
     const bool afterDoubleDash = i < args.size() && args[i] == "--";
     if (afterDoubleDash) ++i;
     args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
     if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
-    return ConvertInMode(args, exact, steps);
+    return ConvertOnce(args, exact, steps, out);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-
+int Run(std::vector<std::string> args, Input& in, Output& out) {
     // Options come first: --help, -h, --version and --batch alone, or --exact and --steps before
     // the values (see RunModes). Every argument after them is a value, even one that starts
     // with '-'.
@@ -162,23 +208,49 @@ int main(int argc, char** argv) {
         const std::string first = args.front();
         if (first == "--help" || first == "-h") {
             if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
-            std::fputs(kUsage, stdout);
-            std::fputs(kHelp, stdout);
-            return 0;
+            out.put(kUsage);
+            out.put(kHelp);
+            return kExitSuccess;
         }
         if (first == "--version") {
             if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
-            std::printf("radixconv-cli %s\n", kRadixconvVersion);
-            return 0;
+            out.put(std::string("radixconv-cli ") + kRadixconvVersion + "\n");
+            return kExitSuccess;
         }
         if (first == "--batch") {
             if (args.size() != 1) return Usage("после --batch не должно быть других аргументов");
-            return RunBatch(stdin, stdout);
+            return RunBatch(in, out);
         }
-        if (first == "--exact" || first == "--steps") return RunModes(std::move(args));
+        if (first == "--exact" || first == "--steps") return RunModes(std::move(args), in, out);
         afterDoubleDash = first == "--";
         if (afterDoubleDash) args.erase(args.begin());
     }
     if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
-    return ConvertOnce(args);
+    return ConvertOnce(args, false, false, out);
+}
+}  // namespace
+
+// Every mode writes through `out` and reads through `in`; the last flush is checked like every
+// other write. A failed read or write, and memory running out, end the program here with their
+// own status and one line on standard error; a reader of the output that has gone ends it
+// quietly (with SIGPIPE at its default, the signal has already ended the process, as it ends
+// any filter).
+int main(int argc, char** argv) {
+    mp_set_memory_functions(GmpAllocate, GmpReallocate, GmpFree);
+    try {
+        Output out(STDOUT_FILENO, "запись в стандартный вывод");
+        const OutputForOutOfMemory registered(out);
+        Input in(STDIN_FILENO, "чтение стандартного ввода");
+        const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
+        out.flush();
+        return status;
+    } catch (const EOutputClosed&) {
+        return kExitIoError;
+    } catch (const EIoError& e) {
+        WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
+        return kExitIoError;
+    } catch (const std::bad_alloc&) {
+        WriteToStandardError(kOutOfMemory);
+        return kExitOutOfMemory;
+    }
 }

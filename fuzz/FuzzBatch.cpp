@@ -5,6 +5,8 @@
 // the rest, which exercises a line that continues in the next block. Checked on every run:
 //   - exactly one output line per input line, a last line without a newline included;
 //   - every output line is a result (digits and at most one comma) or "error: " and a message;
+//   - no output line holds a control byte (a NUL, a CR, ESC...): a message quoting a box escapes
+//     them;
 //   - RunBatch returns 0 exactly when no line failed.
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,14 @@ std::size_t CountLines(std::string_view text) {
     }
     if (p != end) ++lines;
     return lines;
+}
+
+bool HasControlByte(std::string_view line) {
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return true;
+    }
+    return false;
 }
 
 bool IsResult(std::string_view line) {
@@ -81,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!lines.empty()) {
         const std::size_t nl = lines.find('\n');
         const std::string_view line = lines.substr(0, nl);
+        if (HasControlByte(line)) Fail("control byte in an output line");
         if (line.starts_with("error: ")) {
             anyError = true;
         } else if (!IsResult(line)) {

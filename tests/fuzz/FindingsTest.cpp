@@ -25,9 +25,10 @@ TEST(FuzzFindings, RefusedTextWithNulIsQuotedWhole) {
     }
 }
 
+// The NUL itself is shown escaped, so the line stays printable.
 TEST(FuzzFindings, BatchLineWithNulInABoxGetsTheWholeMessage) {
     const auto [status, output] = RunBatchOn("1\0002\t1\t10\t0\n16\tFF\t10\t0\n"s);
-    EXPECT_EQ(output, "error: '1\0002' is not a valid integer value.\n255\n"s);
+    EXPECT_EQ(output, "error: '1\\x002' is not a valid integer value.\n255\n"s);
     EXPECT_EQ(status, 1);
 }
 

@@ -1,0 +1,109 @@
+#pragma once
+// The command line's one way to write and one way to read. Every write, the last flush
+// included, and every read is checked: a failure ends the program with its own status instead of
+// passing for success.
+//   Output out(1, "запись в стандартный вывод"); out.put("26,5\n"); out.flush();
+//     into /dev/full       flush throws EIoError "запись в стандартный вывод: No space left on
+//     device" into a closed pipe   SIGPIPE ends the process, as it ends any filter; with SIGPIPE
+//                          ignored, flush throws EOutputClosed (the program then ends quietly)
+//   Input in(0, "чтение стандартного ввода"); in.read(block, size)
+//     from a folder        throws EIoError "чтение стандартного ввода: Is a directory"
+//     from a non-blocking pipe with nothing in it yet: waits (poll) for the data or the end
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// radixconv-cli's exit statuses.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitConversionError = 1;  // in --batch: at least one line did not convert
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitIoError = 3;  // a read or a write failed
+inline constexpr int kExitOutOfMemory = 4;
+
+// A read or a write failed. The message names what failed and why, without the program's name:
+//   "запись в стандартный вывод: No space left on device"
+class EIoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The reader of the output went away (EPIPE with SIGPIPE ignored): nothing more can be said,
+// to anyone, so the program ends without a message.
+class EOutputClosed : public std::runtime_error {
+public:
+    EOutputClosed() : std::runtime_error("output closed") {}
+};
+
+// write(2) and read(2) in the shape the classes below call them; a test passes its own.
+// Each returns the number of bytes moved, or -1 with errno set.
+using WriteFunction = std::function<long(const char* data, std::size_t size)>;
+using ReadFunction = std::function<long(char* data, std::size_t size)>;
+
+// Buffered, checked output. put() keeps at most kOutputBlock bytes before writing them out; a
+// longer text is written straight through, so the buffer never holds more than one block.
+// Nothing is written by the destructor: the caller flushes, and learns of a failure there.
+class Output {
+public:
+    static constexpr std::size_t kOutputBlock = 1 << 16;
+
+    // `what` names the stream in a failure's message ("запись в стандартный вывод").
+    Output(int fd, std::string what);
+    Output(WriteFunction write, std::string what);
+
+    void put(std::string_view text) {
+        if (buffer_.size() + text.size() < kOutputBlock) {
+            buffer_.append(text);
+        } else {
+            putLarge(text);
+        }
+    }
+    // Writes out what is buffered; throws EIoError or EOutputClosed.
+    void flush();
+    bool hasPending() const { return !buffer_.empty(); }
+    // A terminal wants every line at once; a file or a pipe large blocks.
+    bool isTerminal() const { return terminal_; }
+
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+private:
+    void putLarge(std::string_view text);
+    void writeAll(std::string_view data);
+
+    int fd_;
+    WriteFunction write_;
+    std::string what_;
+    bool terminal_ = false;
+    std::string buffer_;
+};
+
+// Checked input. read() retries an interrupted read and waits out EAGAIN on a non-blocking
+// descriptor with poll, so it returns 0 only at the true end of the input.
+class Input {
+public:
+    // `what` names the stream in a failure's message ("чтение стандартного ввода").
+    Input(int fd, std::string what);
+    Input(ReadFunction read, std::string what);
+
+    // Reads at most `size` bytes, at least one unless the input has ended; throws EIoError.
+    std::size_t read(char* data, std::size_t size);
+    // True when a read would not wait: a regular file, or data (or the end) already there.
+    // The batch writes its answers out before it waits, so a terminal or a program talking
+    // through pipes sees each answer as soon as its line is read.
+    bool ready() const;
+
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+private:
+    int fd_;
+    ReadFunction read_;
+    std::string what_;
+    bool regularFile_ = false;
+};
+
+// Writes a message to standard error. Unchecked on purpose: it is called only on the way to a
+// non-zero status, and a standard error that fails leaves nowhere to report that.
+void WriteToStandardError(std::string_view text);

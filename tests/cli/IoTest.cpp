@@ -1,0 +1,249 @@
+// The batch over the checked input and output, with test doubles for read(2) and write(2):
+// what each fault of the input or the output leaves written, and how the batch ends.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Batch.h"
+#include "cli/Io.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// One step of a scripted read(2): bytes to hand out (as many reads as they take), or an errno.
+struct ReadStep {
+    std::string data;
+    int error = 0;
+};
+
+// Hands out the steps in order, then the end of the input.
+class ScriptedInput {
+public:
+    explicit ScriptedInput(std::vector<ReadStep> steps) : steps_(std::move(steps)) {}
+
+    long operator()(char* to, std::size_t size) {
+        ++reads;
+        if (next_ == steps_.size()) return 0;
+        ReadStep& step = steps_[next_];
+        if (step.error != 0) {
+            ++next_;
+            errno = step.error;
+            return -1;
+        }
+        const std::size_t n = std::min(size, step.data.size() - offset_);
+        std::memcpy(to, step.data.data() + offset_, n);
+        offset_ += n;
+        if (offset_ == step.data.size()) {
+            ++next_;
+            offset_ = 0;
+        }
+        return static_cast<long>(n);
+    }
+
+    int reads = 0;
+
+private:
+    std::vector<ReadStep> steps_;
+    std::size_t next_ = 0;
+    std::size_t offset_ = 0;
+};
+
+// Keeps what is written; fails every write with `error` once `room` bytes are in, and moves at
+// most `chunk` bytes per call (a pipe may take part of a write).
+struct RecordingOutput {
+    std::string written;
+    std::size_t room = std::string::npos;
+    int error = ENOSPC;
+    std::size_t chunk = std::string::npos;
+    int writes = 0;
+
+    long operator()(const char* data, std::size_t size) {
+        ++writes;
+        if (written.size() >= room) {
+            errno = error;
+            return -1;
+        }
+        const std::size_t n = std::min({size, chunk, room - written.size()});
+        written.append(data, n);
+        return static_cast<long>(n);
+    }
+};
+
+const std::string kReading = "чтение стандартного ввода";
+const std::string kWriting = "запись в стандартный вывод";
+
+struct BatchRun {
+    int status = -1;
+    std::string thrown;  // "EIoError: <message>", "EOutputClosed", "bad_alloc", or empty
+};
+
+BatchRun RunOn(ScriptedInput& script, RecordingOutput& sink, const LineConversion& convert = {}) {
+    Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    BatchRun run;
+    try {
+        run.status = RunBatch(in, out, convert);
+    } catch (const EIoError& e) {
+        run.thrown = "EIoError: "s + e.what();
+    } catch (const EOutputClosed&) {
+        run.thrown = "EOutputClosed";
+    } catch (const std::bad_alloc&) {
+        run.thrown = "bad_alloc";
+    }
+    return run;
+}
+
+struct InputFault {
+    const char* name;
+    std::vector<ReadStep> steps;
+    std::string expectedOutput;
+    int expectedStatus;
+    std::string expectedThrow;
+};
+
+const InputFault kInputFaults[] = {
+    // The half-read "10\t0,5\t10\t2" (its precision was 25) used to be answered as a whole line.
+    {"read_error_cuts_a_line",
+     {{"16\tFF\t10\t0\n10\t0,5\t10\t2"}, {"", EIO}},
+     "255\n",
+     -1,
+     "EIoError: чтение стандартного ввода: Input/output error"},
+    {"read_error_at_a_line_end",
+     {{"16\tFF\t10\t0\n"}, {"", EISDIR}},
+     "255\n",
+     -1,
+     "EIoError: чтение стандартного ввода: Is a directory"},
+    {"read_error_first",
+     {{"", EBADF}},
+     "",
+     -1,
+     "EIoError: чтение стандартного ввода: Bad file descriptor"},
+    // A non-blocking descriptor with nothing in it yet, and a signal: neither is the end.
+    {"would_block_then_data",
+     {{"", EAGAIN}, {"16\tFF\t10\t0\n"}, {"", EINTR}, {"10\t0,5\t10\t25"}},
+     "255\n0,5\n",
+     0,
+     ""},
+    // Over the limit: one error line, at once, and the rest of the line up to its newline dropped.
+    {"over_long_line_is_skipped",
+     {{"16\tFF\t10\t0\n"},
+      {std::string(kMaxLineLength + 1, '1')},
+      {"\t16\t0\r\n10\t0,5\t10\t25\n"}},
+     "255\nerror: Строка пропущена: она длиннее 16777216 байт.\n0,5\n",
+     1,
+     ""},
+    // A line of exactly the limit is read (the power of its first digit overflows).
+    {"line_at_the_limit_is_read",
+     {{"10\t"}, {std::string(kMaxLineLength - 8, '1')}, {"\t16\t0\n"}},
+     "error: Floating point overflow.\n",
+     1,
+     ""},
+};
+
+TEST(BatchIo, InputFaults) {
+    for (const auto& row : kInputFaults) {
+        SCOPED_TRACE(row.name);
+        ScriptedInput script(row.steps);
+        RecordingOutput sink;
+        const BatchRun run = RunOn(script, sink);
+        EXPECT_EQ(sink.written, row.expectedOutput);
+        EXPECT_EQ(run.status, row.expectedStatus);
+        EXPECT_EQ(run.thrown, row.expectedThrow);
+    }
+}
+
+// An input that never ends: 100,000 lines a read, each converting.
+long EndlessLines(char* to, std::size_t size) {
+    static const std::string kLine = "16\tFF\t10\t0\n";
+    std::size_t n = 0;
+    while (n + kLine.size() <= size) {
+        std::memcpy(to + n, kLine.data(), kLine.size());
+        n += kLine.size();
+    }
+    return static_cast<long>(n);
+}
+
+// A batch into a full disk converted all its input and reported success.
+TEST(BatchIo, StopsAtTheFirstFailedWrite) {
+    int reads = 0;
+    Input in(
+        [&](char* d, std::size_t n) {
+            ++reads;
+            return EndlessLines(d, n);
+        },
+        kReading);
+    RecordingOutput sink;
+    sink.room = 0;
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    EXPECT_THROW(
+        {
+            try {
+                RunBatch(in, out);
+            } catch (const EIoError& e) {
+                EXPECT_STREQ(e.what(), "запись в стандартный вывод: No space left on device");
+                throw;
+            }
+        },
+        EIoError);
+    EXPECT_EQ(sink.writes, 1);
+    // 11 bytes in, 4 out a line: the 64 KiB output block fills within three input blocks.
+    EXPECT_LE(reads, 3);
+}
+
+TEST(BatchIo, ClosedPipeEndsQuietly) {
+    ScriptedInput script({{"16\tFF\t10\t0\n"}});
+    RecordingOutput sink;
+    sink.room = 0;
+    sink.error = EPIPE;
+    EXPECT_EQ(RunOn(script, sink).thrown, "EOutputClosed");
+}
+
+// A pipe that takes four bytes a write still gets every byte, in order.
+TEST(BatchIo, PartialWritesAreCompleted) {
+    ScriptedInput script({{"16\tFF\t10\t0\n10\t0,5\t10\t25\n3\t0,1\t2\t-1"}});
+    RecordingOutput sink;
+    sink.chunk = 4;
+    const BatchRun run = RunOn(script, sink);
+    EXPECT_EQ(sink.written,
+              "255\n0,5\n0,01010101010101010101010101010101010101010101010101010101010101011\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Memory running out showed as "error: std::bad_alloc." and the batch went on; now the batch
+// ends, and the answers made before are written out first.
+TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
+    ScriptedInput script({{"16\tFF\t10\t0\n10\t5\t0\t3\n3\t1\t10\t0\n16\tFF\t10\t0\n"}});
+    RecordingOutput sink;
+    const LineConversion convert = [](const BoxTexts& boxes) -> std::string {
+        if (boxes.srcBase == "3") throw std::bad_alloc();
+        if (boxes.trgBase == "0") throw std::runtime_error("Division by zero");
+        return "answer";
+    };
+    const BatchRun run = RunOn(script, sink, convert);
+    EXPECT_EQ(sink.written, "answer\nerror: Division by zero.\n");
+    EXPECT_EQ(run.thrown, "bad_alloc");
+}
+
+// Control bytes quoted from a box are escaped, so every answer stays one printable line.
+TEST(BatchIo, ControlBytesInMessagesAreEscaped) {
+    ScriptedInput script(
+        {{"1\r2\t1\t10\t0\r\n\x1b[2J\t1\t10\t0\n1\x7f\t1\t10\t0\n1\\x00\t1\t10\t0\n"}});
+    RecordingOutput sink;
+    RunOn(script, sink);
+    EXPECT_EQ(sink.written,
+              "error: '1\\x0D2' is not a valid integer value.\n"
+              "error: '\\x1B[2J' is not a valid integer value.\n"
+              "error: '1\\x7F' is not a valid integer value.\n"
+              // a backslash is kept as it is
+              "error: '1\\x00' is not a valid integer value.\n");
+}
+
+}  // namespace
