@@ -3,11 +3,12 @@
 // included, and every read is checked: a failure ends the program with its own status instead of
 // passing for success.
 //   Output out(1, "запись в стандартный вывод"); out.put("26,5\n"); out.flush();
-//     into /dev/full       flush throws EIoError "запись в стандартный вывод: No space left on
-//     device" into a closed pipe   SIGPIPE ends the process, as it ends any filter; with SIGPIPE
-//                          ignored, flush throws EOutputClosed (the program then ends quietly)
+//     into /dev/full         flush throws EIoError
+//                            "запись в стандартный вывод: No space left on device"
+//     into a closed pipe     SIGPIPE ends the process, as it ends any filter; with SIGPIPE
+//                            ignored, flush throws EOutputClosed (the program ends quietly)
 //   Input in(0, "чтение стандартного ввода"); in.read(block, size)
-//     from a folder        throws EIoError "чтение стандартного ввода: Is a directory"
+//     from a folder          throws EIoError "чтение стандартного ввода: Is a directory"
 //     from a non-blocking pipe with nothing in it yet: waits (poll) for the data or the end
 #include <cstddef>
 #include <functional>
