@@ -3,27 +3,17 @@
 // capitals and read in either case. (GMP's own writer, used for long integer parts, writes the
 // same capitals when asked with a negative base.)
 #include <array>
-#include <cstddef>
 #include <cstdint>
+
+#include "rtl/DigitTable.h"
 
 namespace exact_alphabet {
 
 inline constexpr char kChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr std::uint8_t kCount = 36;
-inline constexpr std::uint8_t kNone = 0xFF;
-
-constexpr std::array<std::uint8_t, 256> MakeValues() {
-    std::array<std::uint8_t, 256> t{};
-    for (auto& v : t) v = kNone;
-    for (std::uint8_t d = 0; d < kCount; ++d) {
-        const auto upper = static_cast<unsigned char>(kChars[d]);
-        t[upper] = d;
-        if (upper >= 'A' && upper <= 'Z') t[static_cast<std::size_t>(upper - 'A' + 'a')] = d;
-    }
-    return t;
-}
 
 // Character (as an unsigned byte) to value, kNone for a byte that is no digit.
-inline constexpr std::array<std::uint8_t, 256> kValues = MakeValues();
+inline constexpr std::uint8_t kNone = rtl::kNoDigit;
+inline constexpr std::array<std::uint8_t, 256> kValues = rtl::DigitValues(kChars);
 
 }  // namespace exact_alphabet
