@@ -5,8 +5,8 @@ set -euo pipefail
 
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev librsvg2-bin"
-  [gui]="qt6-base-dev fonts-liberation2"
-  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool libx11-dev"
+  [gui]="qt6-base-dev qt6-translations-l10n fonts-liberation2"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
