@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/uMain.h"
 
 TfrmDetails::TfrmDetails(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmDetails"));
@@ -61,12 +60,6 @@ void TfrmDetails::fitToText() {
                  static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome + margins.top() +
                      margins.bottom() + layout()->spacing() + btnCopy->sizeHint().height());
     const QScreen* screen = this->screen();
-    if (screen != nullptr) {
-        const QRect available = screen->availableGeometry();
-        wanted = wanted.boundedTo(available.size());
-        resize(wanted.expandedTo(minimumSizeHint()));
-        move(PlaceOnScreen(QRect(pos(), size()), available));
-    } else {
-        resize(wanted);
-    }
+    if (screen != nullptr) wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted.expandedTo(minimumSizeHint()));
 }

@@ -18,7 +18,7 @@ public:
     void showText(const QString& text);
     QString text() const;
 
-    // Sized to the text within the screen's available area, and placed on it.
+    // Sized to the text within the screen's available area.
     void fitToText();
 
 private:

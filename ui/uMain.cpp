@@ -138,18 +138,45 @@ void TfrmMain::showResultBoxMenu(const QPoint& pos) {
 }
 
 void TfrmMain::showDetails() {
-    if (details == nullptr) {
-        details = new TfrmDetails(this);
-        // Beside the main window where the screen has room; fitToText keeps it on the screen.
-        details->move(frameGeometry().topRight() + QPoint(8, 0));
-        refreshDetails();
+    if (details == nullptr) details = new TfrmDetails(this);
+    refreshDetails();
+    // Sized and placed when it opens; while open, it keeps what the user made of it.
+    if (!details->isVisible()) {
         details->fitToText();
-    } else {
-        refreshDetails();
+        placeBesideMe(*details);
     }
     details->show();
     details->raise();
     details->activateWindow();
+}
+
+void TfrmMain::placeBesideMe(QWidget& window) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect me = frameGeometry();
+    const QSize size = window.size();
+    constexpr int kGap = 8;
+    // Right of this window, left of it, below, above: the first place, once kept on the screen,
+    // that covers the least of this window.
+    const QPoint tries[] = {
+        {me.right() + 1 + kGap, me.top()},
+        {me.left() - kGap - size.width(), me.top()},
+        {me.left(), me.bottom() + 1 + kGap},
+        {me.left(), me.top() - kGap - size.height()},
+    };
+    QPoint best;
+    qint64 leastCovered = -1;
+    for (const QPoint& at : tries) {
+        const QPoint placed = PlaceOnScreen(QRect(at, size), available);
+        const QRect covered = QRect(placed, size).intersected(me);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            best = placed;
+            leastCovered = area;
+        }
+    }
+    window.move(best);
 }
 
 void TfrmMain::refreshDetails() {

@@ -70,6 +70,8 @@ private:
     void pointAtFault(const std::exception& e);
 
     void showResultBoxMenu(const QPoint& pos);
+    // Moves `window` onto this window's screen, covering as little of this window as it can.
+    void placeBesideMe(QWidget& window) const;
     void refreshDetails();
 
     ErrorSink errorSink;

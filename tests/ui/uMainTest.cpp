@@ -600,6 +600,7 @@ void TestMainWindow::detailsOpenByKeyAndMenu() {
     menu->close();
     QVERIFY(details->isVisible());
     QCOMPARE(f.w.detailsWindow(), details);  // one window, opened again
+    QVERIFY(details->screen()->availableGeometry().contains(details->frameGeometry()));
 }
 
 void TestMainWindow::detailsCopyAll() {
