@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-
 TfrmDetails::TfrmDetails(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmDetails"));
     setWindowTitle(QStringLiteral("Подробности перевода"));
