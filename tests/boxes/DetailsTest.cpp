@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "boxes/Details.h"
@@ -210,6 +211,9 @@ const DetailsCase kDetails[] = {
      BoxName::TrgPrecision,
      std::nullopt},
 };
+
+// A row prints as its name in test listings.
+void PrintTo(const DetailsCase& row, std::ostream* out) { *out << row.name; }
 
 class BoxesToDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
 
