@@ -2,6 +2,7 @@
 // Inside the library: the one digit alphabet, both ways. Sixteen symbols: "0"-"9" for 0-9 and
 // "A"-"F" for 10-15, written in capitals and read in either case; no byte above 127 is a digit.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace digits {
@@ -19,7 +20,7 @@ constexpr std::array<std::uint8_t, 256> MakeValues() {
     for (std::uint8_t d = 0; d < kCount; ++d) {
         const auto upper = static_cast<unsigned char>(kChars[d]);
         t[upper] = d;
-        if (upper >= 'A' && upper <= 'F') t[upper - 'A' + 'a'] = d;
+        if (upper >= 'A' && upper <= 'F') t[static_cast<std::size_t>(upper - 'A' + 'a')] = d;
     }
     return t;
 }
