@@ -652,7 +652,7 @@ void TestMainWindow::errorPointsAtTheFault_data() {
                                      << "edSrcNum" << 2 << "2";
     // A Cyrillic letter is two bytes in the conversion and one character in the box; a
     // character outside the basic plane is two UTF-16 units, selected together.
-    QTest::newRow("after_cyrillic") << "10"
+    QTest::newRow("cyrillic_letter") << "10"
                                     << "щ"
                                     << "2"
                                     << "0"
