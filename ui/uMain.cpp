@@ -139,13 +139,13 @@ void TfrmMain::showResultBoxMenu(const QPoint& pos) {
 
 void TfrmMain::showDetails() {
     if (details == nullptr) details = new TfrmDetails(this);
-    refreshDetails();
     // Sized and placed when it opens; while open, it keeps what the user made of it.
     if (!details->isVisible()) {
+        showDetailsText();
         details->fitToText();
         placeBesideMe(*details);
+        details->show();
     }
-    details->show();
     details->raise();
     details->activateWindow();
 }
@@ -180,7 +180,11 @@ void TfrmMain::placeBesideMe(QWidget& window) const {
 }
 
 void TfrmMain::refreshDetails() {
-    if (details == nullptr) return;
+    // A closed details window is brought up to date when it opens again.
+    if (details != nullptr && details->isVisible()) showDetailsText();
+}
+
+void TfrmMain::showDetailsText() {
     if (!lastClick) {
         details->showText(
             QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));

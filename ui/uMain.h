@@ -72,7 +72,10 @@ private:
     void showResultBoxMenu(const QPoint& pos);
     // Moves `window` onto this window's screen, covering as little of this window as it can.
     void placeBesideMe(QWidget& window) const;
+    // After a click: the open details window shows it.
     void refreshDetails();
+    // The details of the last click, into the details window.
+    void showDetailsText();
 
     ErrorSink errorSink;
     std::optional<BoxTexts> lastClick;  // the box texts the last click read
