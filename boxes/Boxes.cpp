@@ -15,11 +15,24 @@ std::string BoxesToResult(const BoxTexts& boxes) {
     return result;
 }
 
+namespace {
+
+// The error keeps StrToInt's message whole (message(), not what(): the text may hold a NUL).
+std::uint8_t NumberBoxToByte(std::string_view text, BoxName box) {
+    try {
+        return BoxToByte(text);
+    } catch (const rtl::EConvertError& e) {
+        throw EBoxConvertError(e.message(), box);
+    }
+}
+
+}  // namespace
+
 BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
     // Separate statements: the order of the reads is the behaviour.
-    const std::uint8_t precision = BoxToByte(boxes.trgPrecision);
-    const std::uint8_t trgBase = BoxToByte(boxes.trgBase);
-    const std::uint8_t srcBase = BoxToByte(boxes.srcBase);
+    const std::uint8_t precision = NumberBoxToByte(boxes.trgPrecision, BoxName::TrgPrecision);
+    const std::uint8_t trgBase = NumberBoxToByte(boxes.trgBase, BoxName::TrgBase);
+    const std::uint8_t srcBase = NumberBoxToByte(boxes.srcBase, BoxName::SrcBase);
     return {precision, trgBase, srcBase};
 }
 

@@ -5,12 +5,28 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/Exceptions.h"
+
 // What the four input boxes hold.
 struct BoxTexts {
     std::string srcBase;
     std::string srcNum;
     std::string trgBase;
     std::string trgPrecision;
+};
+
+// The four input boxes, for saying which one an error comes from.
+enum class BoxName { SrcBase, SrcNum, TrgBase, TrgPrecision };
+
+// A number box that holds no integer: rtl::StrToInt's EConvertError, with its message unchanged,
+// and the box whose text it names.
+class EBoxConvertError : public rtl::EConvertError {
+public:
+    EBoxConvertError(const std::string& message, BoxName box) : EConvertError(message), box_(box) {}
+    BoxName box() const noexcept { return box_; }
+
+private:
+    BoxName box_;
 };
 
 // A box's integer (rtl::StrToInt) reduced to its low 8 bits.
@@ -21,7 +37,7 @@ std::uint8_t BoxToByte(std::string_view text);
 // The three number boxes in the order a click reads them: the precision, the target base, then
 // (after the numeral, which is taken as typed and cannot fail) the source base. This order
 // decides which box an error names when several are wrong.
-//   {"q", "1", "10", "abc"} throws EConvertError naming "abc"
+//   {"q", "1", "10", "abc"} throws EBoxConvertError naming "abc", box TrgPrecision
 struct BoxNumbers {
     std::uint8_t precision;
     std::uint8_t trgBase;

@@ -27,3 +27,9 @@ std::optional<std::size_t> NumeralErrorPosition(const std::exception& e) {
         return numeral->position();
     return std::nullopt;
 }
+
+std::optional<BoxName> BoxOfError(const std::exception& e) {
+    if (dynamic_cast<const rtl::ENumeralError*>(&e) != nullptr) return BoxName::SrcNum;
+    if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) return box->box();
+    return std::nullopt;
+}

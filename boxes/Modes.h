@@ -32,3 +32,9 @@ Working ExactBoxesToWorking(const BoxTexts& boxes);
 // misplaced parenthesis). Empty for every other error.
 //   BoxesToResult({"10", "1,2,3", "10", "5"}) throws an error at 3, the second comma
 std::optional<std::size_t> NumeralErrorPosition(const std::exception& e);
+
+// Which box an error comes from: the numeral box for an error at one of its characters (as
+// above), the box that holds no integer for a not-an-integer error. Empty for every other error.
+//   BoxesToResult({"10", "1,2,3", "10", "5"}) throws an error of SrcNum
+//   BoxesToResult({"q", "1", "10", "abc"})    throws an error of TrgPrecision: it is read first
+std::optional<BoxName> BoxOfError(const std::exception& e);

@@ -1,10 +1,16 @@
 #include "ui/uMain.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -12,6 +18,9 @@
 
 #include "rtl/ErrorText.h"
 #include "boxes/Boxes.h"
+#include "boxes/Details.h"
+#include "boxes/Modes.h"
+#include "ui/uDetails.h"
 
 namespace {
 
@@ -55,25 +64,144 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     move(525, 207);
     UseDesignFonts(*this, *Label4, *Label5);
     FitLabelsToText(*this);
+    // The designed place where the window fits on its screen; where it does not (a small screen,
+    // a scale factor), moved just enough. Every control stays visible: no shrinking either.
+    setMinimumSize(size());
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) move(PlaceOnScreen(geometry(), screen->availableGeometry()));
+
     connect(btnTransform, &QPushButton::clicked, this, &TfrmMain::btnTransformClick);
+
+    auto* detailsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    connect(detailsKey, &QShortcut::activated, this, &TfrmMain::showDetails);
+    edTrgNum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edTrgNum, &QLineEdit::customContextMenuRequested, this, &TfrmMain::showResultBoxMenu);
 }
 
 void TfrmMain::btnTransformClick() {
     try {
-        const BoxTexts boxes{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
-                             ToLibraryText(edTrgBase->text()),
-                             ToLibraryText(edTrgPrecision->text())};
-        const std::string result = BoxesToResult(boxes);
+        lastClick =
+            BoxTexts{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
+                     ToLibraryText(edTrgBase->text()), ToLibraryText(edTrgPrecision->text())};
+        const std::string result = BoxesToResult(*lastClick);
         edTrgNum->setText(FromLibraryText(result));
     } catch (const std::exception& e) {
         showError(e);
+        pointAtFault(e);
+    }
+    refreshDetails();
+}
+
+void TfrmMain::pointAtFault(const std::exception& e) {
+    const std::optional<BoxName> box = BoxOfError(e);
+    if (!box || !lastClick) return;
+    QLineEdit* edit = nullptr;
+    switch (*box) {
+        case BoxName::SrcBase:
+            edit = edSrcBase;
+            break;
+        case BoxName::SrcNum:
+            edit = edSrcNum;
+            break;
+        case BoxName::TrgBase:
+            edit = edTrgBase;
+            break;
+        case BoxName::TrgPrecision:
+            edit = edTrgPrecision;
+            break;
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    const std::optional<std::size_t> position = NumeralErrorPosition(e);
+    if (!position) {
+        edit->selectAll();
+        return;
+    }
+    // The position is a byte of the click's UTF-8 text; the box counts UTF-16 units. A character
+    // outside the basic plane is two of them.
+    const qsizetype start = FromLibraryText(lastClick->srcNum.substr(0, *position)).size();
+    const QString text = edit->text();
+    const int length = start < text.size() && text.at(start).isHighSurrogate() ? 2 : 1;
+    edit->setSelection(static_cast<int>(start), length);
+}
+
+void TfrmMain::showResultBoxMenu(const QPoint& pos) {
+    // The box's usual entries, then the details.
+    QMenu* menu = edTrgNum->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* action = menu->addAction(QStringLiteral("Подробности…"));
+    action->setObjectName(QStringLiteral("actDetails"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(action, &QAction::triggered, this, &TfrmMain::showDetails);
+    menu->popup(edTrgNum->mapToGlobal(pos));
+}
+
+void TfrmMain::showDetails() {
+    if (details == nullptr) details = new TfrmDetails(this);
+    // Sized and placed when it opens; while open, it keeps what the user made of it.
+    if (!details->isVisible()) {
+        showDetailsText();
+        details->fitToText();
+        placeBesideMe(*details);
+        details->show();
+    }
+    details->raise();
+    details->activateWindow();
+}
+
+void TfrmMain::placeBesideMe(QWidget& window) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect me = frameGeometry();
+    const QSize size = window.size();
+    constexpr int kGap = 8;
+    // Right of this window, left of it, below, above: the first place, once kept on the screen,
+    // that covers the least of this window.
+    const QPoint tries[] = {
+        {me.right() + 1 + kGap, me.top()},
+        {me.left() - kGap - size.width(), me.top()},
+        {me.left(), me.bottom() + 1 + kGap},
+        {me.left(), me.top() - kGap - size.height()},
+    };
+    QPoint best;
+    qint64 leastCovered = -1;
+    for (const QPoint& at : tries) {
+        const QPoint placed = PlaceOnScreen(QRect(at, size), available);
+        const QRect covered = QRect(placed, size).intersected(me);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            best = placed;
+            leastCovered = area;
+        }
+    }
+    window.move(best);
+}
+
+void TfrmMain::refreshDetails() {
+    // A closed details window is brought up to date when it opens again.
+    if (details != nullptr && details->isVisible()) showDetailsText();
+}
+
+void TfrmMain::showDetailsText() {
+    if (!lastClick) {
+        details->showText(
+            QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));
+        return;
+    }
+    try {
+        details->showText(FromLibraryText(DetailsToText(BoxesToDetails(*lastClick))));
+    } catch (const std::exception& e) {
+        // Only memory can run out here; the details say so rather than leave the slot.
+        details->showText(FromLibraryText(rtl::ErrorBoxText(e)));
     }
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }
 
 void TfrmMain::showError(const std::exception& e) {
-    const QString text = FromLibraryText(rtl::ErrorBoxText(e));
+    const QString text = FromLibraryText(ClickErrorText(e));
     if (errorSink) {
         errorSink(text);
         return;
@@ -92,4 +220,18 @@ QString ApplicationTitle(const QString& executablePath) {
     if (dot >= 0) name.truncate(dot);
     // The first letter stays as it is; every later one is put in lower case.
     return name.left(1) + name.mid(1).toLower();
+}
+
+QPoint PlaceOnScreen(const QRect& window, const QRect& available) {
+    // The far edges first, then the near ones: a window larger than the area keeps its top left
+    // corner on it.
+    int x = window.x();
+    int y = window.y();
+    if (x + window.width() > available.x() + available.width())
+        x = available.x() + available.width() - window.width();
+    if (y + window.height() > available.y() + available.height())
+        y = available.y() + available.height() - window.height();
+    x = std::max(x, available.x());
+    y = std::max(y, available.y());
+    return {x, y};
 }

@@ -6,12 +6,22 @@
 //   all boxes empty, click -> error box "'' is not a valid integer value." (the precision box
 //                                is read first), every box keeps its text
 // Nothing leaves the click handler: every std::exception ends in the error box (or the sink).
+//
+// Around the form: when the error box closes, the box at fault gets the focus with the bad
+// character (or its whole text) selected; Ctrl+D, or "Подробности…" in the result box's context
+// menu, opens the details window, which shows the last click and follows each later one.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <optional>
 
+#include "boxes/Boxes.h"
 #include "ui_uMain.h"
+
+class TfrmDetails;
 
 class TfrmMain : public QWidget, private Ui::frmMain {
     Q_OBJECT
@@ -44,13 +54,40 @@ public:
     // An empty sink brings the modal box back.
     void setErrorSink(ErrorSink sink);
 
+    // Opens the details window (or brings it to the front) showing the last click.
+    void showDetails();
+
+    // The details window once it was opened, else nullptr.
+    TfrmDetails* detailsWindow() const { return details; }
+
 private:
     // The one place an error ends: a modal box with the stop icon and one OK button, captioned
-    // with ApplicationTitle, showing rtl::ErrorBoxText(e).
+    // with ApplicationTitle, showing ClickErrorText(e) (boxes/Details.h).
     void showError(const std::exception& e);
 
+    // After the error box: the box the error comes from gets the focus, with the bad character
+    // of the numeral selected, or the whole text of a box that holds no integer.
+    void pointAtFault(const std::exception& e);
+
+    void showResultBoxMenu(const QPoint& pos);
+    // Moves `window` onto this window's screen, covering as little of this window as it can.
+    void placeBesideMe(QWidget& window) const;
+    // After a click: the open details window shows it.
+    void refreshDetails();
+    // The details of the last click, into the details window.
+    void showDetailsText();
+
     ErrorSink errorSink;
+    std::optional<BoxTexts> lastClick;  // the box texts the last click read
+    TfrmDetails* details = nullptr;
 };
+
+// Where a window whose frame is `window` goes so that it lies within `available` (a screen's
+// area without panels): where it already fits, nowhere else; otherwise moved just enough, and a
+// window larger than the area keeps its top left corner on it.
+//   ({525, 207, 343, 354}, {0, 0, 1024, 768}) -> 525, 207
+//   ({525, 207, 343, 354}, {0, 0, 640, 512})  -> 297, 158
+QPoint PlaceOnScreen(const QRect& window, const QRect& available);
 
 // The error box's caption from the executable's path: the file name without its folder, cut at
 // its first '.', every letter after the first in lower case.

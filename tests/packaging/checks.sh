@@ -147,6 +147,8 @@ case $1 in
     grep -q 'libc6' <<<"$depends" || bad "dpkg-shlibdeps found no libc6: '$depends'"
     if [[ $has_window == 1 ]]; then
       grep -q 'libqt6widgets6' <<<"$depends" || bad "dpkg-shlibdeps found no Qt: '$depends'"
+      # Loaded at run time (Qt's Russian texts), so named by hand.
+      grep -q 'qt6-translations-l10n' <<<"$depends" || bad "no Qt translations: '$depends'"
     fi
     for field in Maintainer Section Description; do
       [[ -n $(dpkg-deb -f "$deb" $field) ]] || bad "no $field field"

@@ -7,14 +7,19 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <climits>
 #include <initializer_list>
 #include <utility>
 
+#include "ui/uApplication.h"
+#include "ui/uDetails.h"
 #include "ui/uMain.h"
 
 namespace {
@@ -33,12 +38,16 @@ void Fill(TfrmMain& w, BoxValues values) {
     for (const auto& [name, text] : values) {
         QLineEdit* box = Box(w, name);
         box->clear();
-        for (const QChar c : text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
             if (c.unicode() < 0x80) {
                 QTest::keyClicks(box, QString(c));
-            } else {
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                continue;
             }
+            // A character outside the basic plane comes as one key event with both halves.
+            QString character(c);
+            if (c.isHighSurrogate() && i + 1 < text.size()) character += text.at(++i);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, character, Qt::NoModifier);
         }
         if (box->text() != text) qFatal("typing into %s failed", name);
     }
@@ -69,6 +78,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void formAsDesigned();
     void membersAreTheControls();
     void fontsShowEveryCaptionWhole();
@@ -83,7 +93,21 @@ private slots:
     void pastedMegabyteAnswers();
     void titleFromExecutable();
     void titleFromExecutable_data();
+    void detailsFollowTheClicks();
+    void detailsFollowTheClicks_data();
+    void detailsOpenByKeyAndMenu();
+    void detailsCopyAll();
+    void errorPointsAtTheFault();
+    void errorPointsAtTheFault_data();
+    void errorPointsAfterTheRealBox();
+    void platformTextsInRussian();
+    void placedOnScreen();
+    void placedOnScreen_data();
+    void windowOnItsScreen();
 };
+
+// As the program does before its window opens: Qt's Russian texts, the desktop file id.
+void TestMainWindow::initTestCase() { QVERIFY(PrepareApplication(*qApp)); }
 
 void TestMainWindow::formAsDesigned() {
     TfrmMain w;
@@ -421,12 +445,16 @@ void TestMainWindow::pastedMegabyteAnswers() {
     QCOMPARE(Box(f.w, "edSrcNum")->text(), numeral);
     QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("26,5"));
 
-    // In a number box the message quotes the whole megabyte.
+    // In a number box the message quotes the megabyte shortened in the middle, with its length
+    // (the whole megabyte made an 800-pixel box that took seconds to lay out).
     Box(f.w, "edTrgPrecision")->clear();
     Box(f.w, "edTrgPrecision")->paste();
     Click(f.w);
     QCOMPARE(f.shown.size(), 2);
-    QCOMPARE(f.shown.last(), "'" + numeral + "' is not a valid integer value.");
+    const QString forty(40, u'7');
+    QCOMPARE(f.shown.last(), "'" + forty + QStringLiteral("…") + forty +
+                                 "' (1000000 characters) is not a valid integer value.");
+    QCOMPARE(Box(f.w, "edTrgPrecision")->text(), numeral);
 }
 
 void TestMainWindow::titleFromExecutable_data() {
@@ -443,6 +471,346 @@ void TestMainWindow::titleFromExecutable() {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle(path), title);
+}
+
+namespace {
+
+TfrmDetails* OpenDetails(TfrmMain& w) {
+    w.showDetails();
+    TfrmDetails* details = w.detailsWindow();
+    if (details == nullptr) qFatal("no details window");
+    return details;
+}
+
+QString DetailsText(TfrmMain& w) {
+    return w.detailsWindow()
+        ->findChild<QPlainTextEdit*>(QStringLiteral("edDetails"))
+        ->toPlainText();
+}
+
+void Activate(QWidget& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w)) qFatal("the window did not become active");
+}
+
+}  // namespace
+
+void TestMainWindow::detailsFollowTheClicks_data() {
+    QTest::addColumn<QString>("srcBase");
+    QTest::addColumn<QString>("srcNum");
+    QTest::addColumn<QString>("trgBase");
+    QTest::addColumn<QString>("precision");
+    QTest::addColumn<QStringList>("lines");
+
+    // 0,29 passes through an extended real a little below it; the exact mode keeps 0,29.
+    QTest::newRow("extended_below_typed")
+        << "10"
+        << "0,29"
+        << "10"
+        << "2"
+        << QStringList{"  результирующее число: 0,28",
+                       "Число в 80-битном вещественном, точно: "
+                       "0,28999999999999999999241058479260146896194783039391040802001953125",
+                       "Введённое число, точно: 0,29",
+                       "Точный перевод: 0,29 — точно",
+                       "Ход перевода",
+                       "Результат: 0,28"};
+    // Read after the 8-bit reduction; precision 0 keeps the comma, and the exact mode says why.
+    QTest::newRow("precision_zero_keeps_comma")
+        << "266"
+        << "26,5"
+        << "10"
+        << "0"
+        << QStringList{"  основание системы счисления: 10 (введено «266»)",
+                       "  результирующее число: 26,",
+                       "Точный перевод: 26, — отсечено, следующая цифра 5"};
+    QTest::newRow("fault_in_numeral")
+        << "10"
+        << "1,2,3"
+        << "2"
+        << "5"
+        << QStringList{"  результирующее число: не изменилось, перевод не удался",
+                       "Ошибка: DigitToInt. Неизвестный символ в представлении числа!",
+                       "Поле с ошибкой: исходное число, символ 4", "  1,2,3", "     ^"};
+    QTest::newRow("precision_not_integer")
+        << "10"
+        << "1"
+        << "2"
+        << "abc"
+        << QStringList{"  точность преобразования: «abc»",
+                       "Ошибка: 'abc' is not a valid integer value.",
+                       "Поле с ошибкой: точность преобразования"};
+}
+
+// The details window shows the last click and follows each later one, reading what the click
+// read: the boxes edited after a click change nothing until the next click.
+void TestMainWindow::detailsFollowTheClicks() {
+    QFETCH(QString, srcBase);
+    QFETCH(QString, srcNum);
+    QFETCH(QString, trgBase);
+    QFETCH(QString, precision);
+    QFETCH(QStringList, lines);
+    Window f;
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    OpenDetails(f.w);
+    QVERIFY(DetailsText(f.w).contains(QStringLiteral("  результирующее число: 26,5\n")));
+
+    Fill(f.w, {{"edSrcBase", srcBase},
+               {"edSrcNum", srcNum},
+               {"edTrgBase", trgBase},
+               {"edTrgPrecision", precision}});
+    QVERIFY(DetailsText(f.w).contains(QStringLiteral("  результирующее число: 26,5\n")));
+    Click(f.w);
+    const QStringList shown = DetailsText(f.w).split(u'\n');
+    for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(line));
+    Fill(f.w, kHexToDec);
+    QCOMPARE(DetailsText(f.w).split(u'\n'), shown);
+}
+
+void TestMainWindow::detailsOpenByKeyAndMenu() {
+    Window f;
+    Activate(f.w);
+    QVERIFY(f.w.detailsWindow() == nullptr);
+    // Ctrl+D in a box, even the numeral box, opens the details; before any click they say so.
+    f.w.edSrcNum->setFocus();
+    QTest::keyClick(f.w.edSrcNum, Qt::Key_D, Qt::ControlModifier);
+    TfrmDetails* details = f.w.detailsWindow();
+    QVERIFY(details != nullptr);
+    QVERIFY(details->isVisible());
+    QVERIFY(!details->isModal());
+    QCOMPARE(details->windowTitle(), QStringLiteral("Подробности перевода"));
+    QCOMPARE(details->text(),
+             QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));
+    QCOMPARE(f.w.edSrcNum->text(), QString());
+    details->close();
+    QVERIFY(!details->isVisible());
+
+    // The result box's menu: its usual entries, then "Подробности…".
+    emit f.w.edTrgNum->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) entries << action->text();
+    QCOMPARE(entries.last(), QStringLiteral("Подробности…"));
+    QVERIFY2(entries.size() > 5, qPrintable(entries.join(u'|')));
+    menu->actions().last()->trigger();
+    menu->close();
+    QVERIFY(details->isVisible());
+    QCOMPARE(f.w.detailsWindow(), details);  // one window, opened again
+    QVERIFY(details->screen()->availableGeometry().contains(details->frameGeometry()));
+}
+
+void TestMainWindow::detailsCopyAll() {
+    Window f;
+    Fill(f.w,
+         {{"edSrcBase", "10"}, {"edSrcNum", "0,29"}, {"edTrgBase", "10"}, {"edTrgPrecision", "2"}});
+    Click(f.w);
+    TfrmDetails* details = OpenDetails(f.w);
+    QVERIFY(QTest::qWaitForWindowExposed(details));
+    const QString all = DetailsText(f.w);
+
+    QGuiApplication::clipboard()->clear();
+    auto* button = details->findChild<QPushButton*>(QStringLiteral("btnCopy"));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), QStringLiteral("Копировать"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), all);
+
+    // The text itself: selectable, Ctrl+A then Ctrl+C takes all of it, and it cannot be edited.
+    QGuiApplication::clipboard()->clear();
+    auto* text = details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails"));
+    Activate(*details);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), all);
+    QTest::keyClicks(text, "x");
+    QCOMPARE(text->toPlainText(), all);
+}
+
+void TestMainWindow::errorPointsAtTheFault_data() {
+    QTest::addColumn<QString>("srcBase");
+    QTest::addColumn<QString>("srcNum");
+    QTest::addColumn<QString>("trgBase");
+    QTest::addColumn<QString>("precision");
+    QTest::addColumn<QString>("focused");  // empty: the focus stays where it was
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("second_comma") << "10"
+                                  << "1,2,3"
+                                  << "2"
+                                  << "5"
+                                  << "edSrcNum" << 3 << ",";
+    QTest::newRow("digit_too_large") << "2"
+                                     << "1021"
+                                     << "10"
+                                     << "0"
+                                     << "edSrcNum" << 2 << "2";
+    // A Cyrillic letter is two bytes in the conversion and one character in the box; a
+    // character outside the basic plane is two UTF-16 units, selected together.
+    QTest::newRow("cyrillic_letter") << "10"
+                                    << "щ"
+                                    << "2"
+                                    << "0"
+                                    << "edSrcNum" << 0 << "щ";
+    QTest::newRow("cyrillic_after_digits") << "16"
+                                           << "1Fж"
+                                           << "2"
+                                           << "0"
+                                           << "edSrcNum" << 2 << "ж";
+    QTest::newRow("astral_character") << "10"
+                                      << "12\U0001F600"
+                                      << "2"
+                                      << "0"
+                                      << "edSrcNum" << 2 << "\U0001F600";
+    // A box that holds no integer: its whole text; the first in the reading order.
+    QTest::newRow("precision_abc") << "q"
+                                   << "1"
+                                   << "w"
+                                   << "abc"
+                                   << "edTrgPrecision" << 0 << "abc";
+    QTest::newRow("target_base") << "q"
+                                 << "1"
+                                 << "w"
+                                 << "0"
+                                 << "edTrgBase" << 0 << "w";
+    QTest::newRow("source_base") << "1 0"
+                                 << "1"
+                                 << "10"
+                                 << "0"
+                                 << "edSrcBase" << 0 << "1 0";
+    // Not one box's fault: nothing is selected.
+    QTest::newRow("division_by_zero") << "10"
+                                      << "5"
+                                      << "0"
+                                      << "3"
+                                      << "" << -1 << "";
+    QTest::newRow("empty_numeral") << "10"
+                                   << ""
+                                   << "2"
+                                   << "0"
+                                   << "" << -1 << "";
+}
+
+// After the error box the box at fault has the focus and the fault selected; every box keeps
+// its text and the result box its previous result.
+void TestMainWindow::errorPointsAtTheFault() {
+    QFETCH(QString, srcBase);
+    QFETCH(QString, srcNum);
+    QFETCH(QString, trgBase);
+    QFETCH(QString, precision);
+    QFETCH(QString, focused);
+    QFETCH(int, start);
+    QFETCH(QString, selected);
+    Window f;
+    Activate(f.w);
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    Fill(f.w, {{"edSrcBase", srcBase},
+               {"edSrcNum", srcNum},
+               {"edTrgBase", trgBase},
+               {"edTrgPrecision", precision}});
+    f.w.btnTransform->setFocus();
+    Click(f.w);
+    QCOMPARE(f.shown.size(), 1);
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus->objectName(), focused.isEmpty() ? QStringLiteral("btnTransform") : focused);
+    for (const char* name : kEdits) {
+        QLineEdit* box = Box(f.w, name);
+        if (box == focus) {
+            QCOMPARE(box->selectionStart(), start);
+            QCOMPARE(box->selectedText(), selected);
+        } else {
+            QVERIFY2(!box->hasSelectedText(), name);
+        }
+    }
+    QCOMPARE(Box(f.w, "edSrcBase")->text(), srcBase);
+    QCOMPARE(Box(f.w, "edSrcNum")->text(), srcNum);
+    QCOMPARE(Box(f.w, "edTrgBase")->text(), trgBase);
+    QCOMPARE(Box(f.w, "edTrgPrecision")->text(), precision);
+    QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("26,5"));
+}
+
+// With the real modal box: the selection is made once the box has closed, and it is still there
+// when the window is active again.
+void TestMainWindow::errorPointsAfterTheRealBox() {
+    TfrmMain w;
+    Activate(w);
+    Fill(w,
+         {{"edSrcBase", "10"}, {"edSrcNum", "1,2,3"}, {"edTrgBase", "2"}, {"edTrgPrecision", "5"}});
+    w.btnTransform->setFocus();
+    SeenBox seen;
+    CloseModalBoxSoon(seen);
+    Click(w);
+    QVERIFY2(seen.appeared, "no message box appeared");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(w.focusWidget(), w.edSrcNum);
+    Activate(w);
+    QCOMPARE(QApplication::focusWidget(), w.edSrcNum);
+    QCOMPARE(w.edSrcNum->selectedText(), QStringLiteral(","));
+    QCOMPARE(w.edSrcNum->selectionStart(), 3);
+}
+
+// Qt's own texts read in Russian: the edit boxes' menus and the message box's buttons (Qt's
+// Russian translation keeps "OK" in Latin letters; its "Cancel" shows the translation is used).
+void TestMainWindow::platformTextsInRussian() {
+    QLineEdit edit;
+    QMenu* menu = edit.createStandardContextMenu();
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) entries << action->text();
+    delete menu;
+    const QStringList expected = {"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
+                                  "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
+                                  "В&ставить\tCtrl+V",          "Удалить",
+                                  "Выделить всё\tCtrl+A"};
+    QCOMPARE(entries, expected);
+
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("m"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+
+    // The menu entry's id, so that the desktop links the window to the entry and its icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.radixconv.Radixconv"));
+}
+
+void TestMainWindow::placedOnScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QRect designed(525, 207, 343, 354);
+    QTest::newRow("fits") << QRect(0, 0, 1024, 768) << designed.topLeft();
+    QTest::newRow("fits_exactly") << QRect(0, 0, 868, 561) << designed.topLeft();
+    // An 800 x 600 screen: moved left just enough.
+    QTest::newRow("small_screen") << QRect(0, 0, 800, 600) << QPoint(457, 207);
+    // Scale factor 2 on 1280 x 1024: 640 x 512 in the window's pixels.
+    QTest::newRow("scale_factor_2") << QRect(0, 0, 640, 512) << QPoint(297, 158);
+    // A panel along the top and one on the left: the area starts later.
+    QTest::newRow("panels") << QRect(600, 250, 1000, 800) << QPoint(600, 250);
+    QTest::newRow("bottom_panel") << QRect(0, 0, 1024, 540) << QPoint(525, 186);
+    // Larger than the area: its top left corner stays on it.
+    QTest::newRow("larger_than_screen") << QRect(10, 20, 300, 300) << QPoint(10, 20);
+}
+
+void TestMainWindow::placedOnScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(PlaceOnScreen(QRect(525, 207, 343, 354), available), expected);
+}
+
+void TestMainWindow::windowOnItsScreen() {
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    // The controls are never hidden: the window cannot be made smaller than designed.
+    QCOMPARE(w.minimumSize(), QSize(343, 354));
+    w.resize(200, 200);
+    QCOMPARE(w.size(), QSize(343, 354));
 }
 
 QTEST_MAIN(TestMainWindow)

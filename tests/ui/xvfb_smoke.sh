@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Smoke test on the real X11 platform; run it inside xvfb-run. Starts the window program, waits
 # until its window is mapped, checks the window's place and size, clicks the convert button with
-# every box empty and waits for the error box, closes the box and then the window, and checks
-# that the program ended cleanly. Every wait has a timeout, so the test cannot hang.
+# every box empty and waits for the error box, closes the box. Then, with real keys: converts
+# 0,29 and opens the details window with Ctrl+D, copies its text with Ctrl+A Ctrl+C and checks
+# it; makes two errors and checks, through the clipboard, what is selected once Enter has closed
+# the error box. Closes the window and checks that the program ended cleanly. Every wait has a
+# timeout, so the test cannot hang.
 #   usage: xvfb_smoke.sh RADIXCONV CLOSE_WINDOW
 set -uo pipefail
 
@@ -54,6 +57,60 @@ wait_gone '^radixconv$' || fail "the error box did not close"
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended when the error box was closed"
 xwininfo -id "$win" | grep -q 'Map State: IsViewable' || fail "the window is gone after the error box"
+
+# Without a window manager nothing gives a window the keyboard but this.
+focus() { xdotool windowfocus --sync "$1" && sleep 0.2; }
+
+# Replaces the text of the box whose middle is at X Y (inside the main window) with TEXT.
+type_into() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 20 "$3"
+}
+fill() {  # source base, numeral, target base, precision
+  focus "$win"
+  type_into 244 58 "$1"
+  type_into 244 82 "$2"
+  type_into 244 170 "$3"
+  type_into 244 194 "$4"
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+
+fill 10 0,29 10 2
+xdotool mousemove --window "$win" 64 244 click 1
+xdotool key --clearmodifiers ctrl+d
+details=$(timeout 20 xdotool search --sync --onlyvisible --name '^Подробности перевода$' | head -n 1)
+[[ -n "$details" ]] || fail "Ctrl+D opened no window named 'Подробности перевода'"
+focus "$details"
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+copied=$(clipboard)
+for want in '  результирующее число: 0,28' \
+            'Число в 80-битном вещественном, точно: 0,28999999999999999999' \
+            'Точный перевод: 0,29 — точно'; do
+  grep -qF -- "$want" <<<"$copied" || fail "the details' copied text lacks '$want'; it is: $copied"
+done
+"$close_window" "$details" || fail "could not ask the details window to close"
+wait_gone '^Подробности перевода$' || fail "the details window did not close"
+
+# Enter closes the error box; the fault is then selected in its box, and Ctrl+C copies it.
+expect_selected() {  # what the click's error leaves selected
+  xdotool mousemove --window "$win" 64 244 click 1
+  box=$(timeout 20 xdotool search --sync --onlyvisible --name '^radixconv$' | head -n 1)
+  [[ -n "$box" ]] || fail "no error box for '$1'"
+  focus "$box"
+  xdotool key --clearmodifiers Return
+  wait_gone '^radixconv$' || fail "Enter did not close the error box"
+  focus "$win"
+  echo -n stale | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+c
+  sleep 0.3
+  [[ "$(clipboard)" == "$1" ]] || fail "Ctrl+C after the error copied '$(clipboard)', expected '$1'"
+}
+fill 10 1,2,3 2 5
+expect_selected ','
+fill 10 1 2 abc
+expect_selected 'abc'
 
 "$close_window" "$win" || fail "could not ask the window to close"
 for _ in $(seq 200); do

@@ -1,0 +1,346 @@
+// What the details window shows for a click, the error box's text for long box texts, and which
+// box an error comes from.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "boxes/Details.h"
+#include "boxes/Modes.h"
+#include "steps/Steps.h"
+
+namespace {
+
+// Forty of `c`, for the kept ends of a shortened text.
+std::string Forty(const std::string& c) {
+    std::string s;
+    for (int i = 0; i < 40; ++i) s += c;
+    return s;
+}
+
+std::string Repeat(const std::string& c, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += c;
+    return s;
+}
+
+TEST(ShortenLongText, CutsOnlyAboveAThousandCharacters) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } kRows[] = {
+        {"short", "1,5", "1,5"},
+        {"exactly_a_thousand", std::string(1000, '7'), std::string(1000, '7')},
+        {"one_more", "1" + std::string(999, '7') + "2",
+         "1" + std::string(39, '7') + "…" + std::string(39, '7') + "2"},
+        // Characters, not bytes: 1000 Cyrillic letters are 2000 bytes and stay whole; a cut
+        // never splits a letter.
+        {"cyrillic_thousand", Repeat("ж", 1000), Repeat("ж", 1000)},
+        {"cyrillic_cut", Repeat("ж", 1001), Forty("ж") + "…" + Forty("ж")},
+        {"megabyte", std::string(1'000'000, '7'), Forty("7") + "…" + Forty("7")},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ShortenLongText(row.text), row.expected);
+    }
+}
+
+// The error box's text of the click on these boxes.
+std::string ErrorOf(const BoxTexts& boxes) {
+    try {
+        BoxesToResult(boxes);
+    } catch (const std::exception& e) {
+        return ClickErrorText(e);
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+TEST(ClickErrorText, LongQuotedBoxTextIsShortenedWithItsLength) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::string expected;
+    } kRows[] = {
+        {"short_gets_full_stop", {"10", "1", "10", "abc"}, "'abc' is not a valid integer value."},
+        {"thousand_kept_whole",
+         {"10", "1", "10", std::string(1000, 'q')},
+         "'" + std::string(1000, 'q') + "' is not a valid integer value."},
+        {"megabyte_in_precision",
+         {"10", "1", "10", std::string(1'000'000, '7')},
+         "'" + Forty("7") + "…" + Forty("7") +
+             "' (1000000 characters) is not a valid integer value."},
+        // Quotes inside the text: the message's last quote closes it.
+        {"quotes_inside",
+         {"'" + std::string(1000, 'x') + "'", "1", "10", "0"},
+         "''" + std::string(39, 'x') + "…" + std::string(39, 'x') +
+             "'' (1002 characters) is not a valid integer value."},
+        // Only a box that holds no integer is quoted; the numeral's errors stay as they are.
+        {"long_numeral_not_quoted",
+         {"10", std::string(1001, '1') + "G", "10", "0"},
+         "DigitToInt. Неизвестный символ в представлении числа!"},
+        {"numeral_error",
+         {"10", "1,2,3", "2", "5"},
+         "DigitToInt. Неизвестный символ в представлении числа!"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ErrorOf(row.boxes), row.expected);
+    }
+}
+
+TEST(BoxOfError, NamesTheBoxTheMessageComesFrom) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::optional<BoxName> expected;
+    } kRows[] = {
+        // The precision is read first, then the target base, then the source base.
+        {"all_empty", {"", "", "", ""}, BoxName::TrgPrecision},
+        {"target_base", {"q", "1", "w", "0"}, BoxName::TrgBase},
+        {"source_base", {"q", "1", "10", "0"}, BoxName::SrcBase},
+        {"numeral_character", {"10", "1,2,3", "2", "5"}, BoxName::SrcNum},
+        {"digit_too_large", {"2", "102", "10", "0"}, BoxName::SrcNum},
+        // Not one box's fault, or not at one character.
+        {"empty_numeral", {"10", "", "2", "0"}, std::nullopt},
+        {"division_by_zero", {"10", "5", "0", "3"}, std::nullopt},
+        {"overflow", {"10", std::string(5000, '9'), "10", "0"}, std::nullopt},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        try {
+            BoxesToResult(row.boxes);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(BoxOfError(e), row.expected);
+        }
+    }
+}
+
+// What a click's details hold, one row per kind of click.
+struct DetailsCase {
+    const char* name;
+    BoxTexts boxes;
+    std::optional<BoxNumbers> numbers;
+    std::optional<std::string> result;
+    std::string extended;
+    std::string typedValue;
+    std::string exact;  // text, TAB, status; or the refusal
+    std::string error;
+    std::optional<BoxName> errorBox;
+    std::optional<std::size_t> errorPosition;
+};
+
+const DetailsCase kDetails[] = {
+    // 0,29 is read as an extended real a little below it, so two digits give 0,28.
+    {"twenty_nine_hundredths",
+     {"10", "0,29", "10", "2"},
+     BoxNumbers{2, 10, 10},
+     "0,28",
+     "0,28999999999999999999241058479260146896194783039391040802001953125",
+     "0,29",
+     "0,29\tточно",
+     "",
+     std::nullopt,
+     std::nullopt},
+    // The extended real is the number typed: no second value.
+    {"exact_in_extended",
+     {"16", "1A,8", "10", "5"},
+     BoxNumbers{5, 10, 16},
+     "26,5",
+     "26,5",
+     "",
+     "26,5\tточно",
+     "",
+     std::nullopt,
+     std::nullopt},
+    // Read after the 8-bit reduction; the exact result to the same precision, cut.
+    {"reduced_boxes_cut_exact",
+     {"266", "0,1", "3", "259"},
+     BoxNumbers{3, 3, 10},
+     "0,002",
+     "0,1000000000000000000013552527156068805425093160010874271392822265625",
+     "0,1",
+     "0,002\tотсечено, следующая цифра 2",
+     "",
+     std::nullopt,
+     std::nullopt},
+    // A base the exact mode refuses: the window's result, and why there is no exact one.
+    {"target_base_beyond_exact",
+     {"10", "5", "40", "0"},
+     BoxNumbers{0, 40, 10},
+     "5",
+     "5",
+     "",
+     "RationalToExactStr. Основание системы счисления должно быть от 2 до 36!",
+     "",
+     std::nullopt,
+     std::nullopt},
+    {"second_comma",
+     {"10", "1,2,3", "2", "5"},
+     BoxNumbers{5, 2, 10},
+     std::nullopt,
+     "",
+     "",
+     "ExactStrToRational. Неизвестный символ в представлении числа!",
+     "DigitToInt. Неизвестный символ в представлении числа!",
+     BoxName::SrcNum,
+     3},
+    // No digit above F in the default mode; the exact mode reads Z.
+    {"digit_only_exact_reads",
+     {"36", "Z", "10", "0"},
+     BoxNumbers{0, 10, 36},
+     std::nullopt,
+     "",
+     "",
+     "35\tточно",
+     "DigitToInt. Неизвестный символ в представлении числа!",
+     BoxName::SrcNum,
+     0},
+    {"precision_not_integer",
+     {"q", "1", "10", "abc"},
+     std::nullopt,
+     std::nullopt,
+     "",
+     "",
+     "",
+     "'abc' is not a valid integer value.",
+     BoxName::TrgPrecision,
+     std::nullopt},
+};
+
+// A row prints as its name in test listings.
+void PrintTo(const DetailsCase& row, std::ostream* out) { *out << row.name; }
+
+class BoxesToDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
+
+TEST_P(BoxesToDetailsTest, HoldsWhatTheClickComputed) {
+    const DetailsCase& row = GetParam();
+    const ClickDetails d = BoxesToDetails(row.boxes);
+    EXPECT_EQ(d.numbers.has_value(), row.numbers.has_value());
+    if (d.numbers && row.numbers) {
+        EXPECT_EQ(d.numbers->srcBase, row.numbers->srcBase);
+        EXPECT_EQ(d.numbers->trgBase, row.numbers->trgBase);
+        EXPECT_EQ(d.numbers->precision, row.numbers->precision);
+    }
+    EXPECT_EQ(d.result, row.result);
+    EXPECT_EQ(d.extended, row.extended);
+    EXPECT_EQ(d.typedValue, row.typedValue);
+    EXPECT_EQ(d.exact ? d.exact->text + "\t" + ExactStatusText(*d.exact) : d.exactRefusal,
+              row.exact);
+    EXPECT_EQ(d.error, row.error);
+    EXPECT_EQ(d.errorBox, row.errorBox);
+    EXPECT_EQ(d.errorPosition, row.errorPosition);
+    // The working is there exactly when the click succeeded.
+    EXPECT_EQ(d.working.empty(), !row.result.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, BoxesToDetailsTest, ::testing::ValuesIn(kDetails),
+                         [](const ::testing::TestParamInfo<DetailsCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST(DetailsToText, GoodClick) {
+    const BoxTexts boxes{"10", "0,29", "266", "2"};
+    const std::string expected =
+        "Исходное представление числа\n"
+        "  основание системы счисления: 10\n"
+        "  исходное число: 0,29\n"
+        "Результирующее представление числа\n"
+        "  основание системы счисления: 10 (введено «266»)\n"
+        "  точность преобразования: 2\n"
+        "  результирующее число: 0,28\n"
+        "\n"
+        "Число в 80-битном вещественном, точно: "
+        "0,28999999999999999999241058479260146896194783039391040802001953125\n"
+        "Введённое число, точно: 0,29\n"
+        "Точный перевод: 0,29 — точно\n"
+        "\n"
+        "Ход перевода\n";
+    // The working is the command line's --steps text of the same boxes, unchanged.
+    EXPECT_EQ(DetailsToText(BoxesToDetails(boxes)),
+              expected + WorkingToText(BoxesToWorking(boxes)));
+}
+
+TEST(DetailsToText, FailedClicks) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::string expected;
+    } kRows[] = {
+        {"caret_under_second_comma",
+         {"10", "1,2,3", "2", "5"},
+         "Исходное представление числа\n"
+         "  основание системы счисления: 10\n"
+         "  исходное число: 1,2,3\n"
+         "Результирующее представление числа\n"
+         "  основание системы счисления: 2\n"
+         "  точность преобразования: 5\n"
+         "  результирующее число: не изменилось, перевод не удался\n"
+         "\n"
+         "Ошибка: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 4\n"
+         "  1,2,3\n"
+         "     ^\n"
+         "\n"
+         "Точного перевода нет: ExactStrToRational. Неизвестный символ в представлении "
+         "числа!\n"},
+        // Before the numbers are read, each box shows its text; the caret counts characters.
+        {"precision_not_integer",
+         {"q", "щ", "10", "abc"},
+         "Исходное представление числа\n"
+         "  основание системы счисления: «q»\n"
+         "  исходное число: щ\n"
+         "Результирующее представление числа\n"
+         "  основание системы счисления: «10»\n"
+         "  точность преобразования: «abc»\n"
+         "  результирующее число: не изменилось, перевод не удался\n"
+         "\n"
+         "Ошибка: 'abc' is not a valid integer value.\n"
+         "Поле с ошибкой: точность преобразования\n"
+         "\n"},
+        // The bad letter is two bytes and one column.
+        {"caret_under_cyrillic",
+         {"10", "12щ5", "2", "5"},
+         "Исходное представление числа\n"
+         "  основание системы счисления: 10\n"
+         "  исходное число: 12щ5\n"
+         "Результирующее представление числа\n"
+         "  основание системы счисления: 2\n"
+         "  точность преобразования: 5\n"
+         "  результирующее число: не изменилось, перевод не удался\n"
+         "\n"
+         "Ошибка: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 3\n"
+         "  12щ5\n"
+         "    ^\n"
+         "\n"
+         "Точного перевода нет: ExactStrToRational. Неизвестный символ в представлении "
+         "числа!\n"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DetailsToText(BoxesToDetails(row.boxes)), row.expected);
+    }
+}
+
+// In a long numeral the caret line shows forty characters on either side of the fault.
+TEST(DetailsToText, LongNumeralShowsTheFaultsSurroundings) {
+    const std::string numeral = std::string(2000, '1') + "G" + std::string(2000, '1');
+    const std::string text = DetailsToText(BoxesToDetails({"2", numeral, "10", "0"}));
+    const std::string expected = "  исходное число: " + Forty("1") + "…" + Forty("1") + "\n";
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    const std::string caret =
+        "Поле с ошибкой: исходное число, символ 2001\n"
+        "  …" +
+        Forty("1") + "G" + Forty("1") +
+        "…\n"
+        "   " +
+        std::string(40, ' ') + "^\n";
+    EXPECT_NE(text.find(caret), std::string::npos) << text;
+}
+
+}  // namespace
