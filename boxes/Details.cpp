@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "boxes/Caret.h"
 #include "boxes/Modes.h"
 #include "rtl/ErrorText.h"
 #include "rtl/Utf8.h"
@@ -11,52 +12,6 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // "…"
 constexpr std::size_t kKeptCharacters = 40;
-
-bool StartsCharacter(char c) { return rtl::IsCharacterStart(static_cast<unsigned char>(c)); }
-
-// The byte index of the character `n` characters after byte `from` (a character start), or the
-// text's end.
-std::size_t CharactersForward(std::string_view text, std::size_t from, std::size_t n) {
-    std::size_t i = from;
-    while (i < text.size()) {
-        if (StartsCharacter(text[i])) {
-            if (n == 0) return i;
-            --n;
-        }
-        ++i;
-    }
-    return text.size();
-}
-
-// The byte index of the character `n` characters before byte `from`, or 0.
-std::size_t CharactersBack(std::string_view text, std::size_t from, std::size_t n) {
-    std::size_t i = from;
-    while (i > 0 && n > 0) {
-        --i;
-        if (StartsCharacter(text[i])) --n;
-    }
-    return i;
-}
-
-// The numeral around the character at byte `position`, at most kKeptCharacters on either side
-// with "…" where it is cut, and under it a caret at that character. Columns are characters; a
-// TAB stays a TAB so the caret lines up under it.
-std::string CaretExcerpt(std::string_view numeral, std::size_t position) {
-    const std::size_t begin = CharactersBack(numeral, position, kKeptCharacters);
-    const std::size_t end = CharactersForward(numeral, position, kKeptCharacters + 1);
-    std::string line = "  ";
-    std::string caret = "  ";
-    if (begin > 0) {
-        line += kEllipsis;
-        caret += ' ';
-    }
-    line += numeral.substr(begin, end - begin);
-    if (end < numeral.size()) line += kEllipsis;
-    for (std::size_t i = begin; i < position && i < numeral.size(); ++i) {
-        if (StartsCharacter(numeral[i])) caret += numeral[i] == '\t' ? '\t' : ' ';
-    }
-    return line + "\n" + caret + "^\n";
-}
 
 const char* BoxCaption(BoxName box) {
     switch (box) {
@@ -89,8 +44,8 @@ std::string NumberLine(const char* caption, const std::string& typed,
 
 std::string ShortenLongText(std::string_view text) {
     if (rtl::Utf8Columns(text) <= kLongTextCharacters) return std::string(text);
-    const std::size_t headEnd = CharactersForward(text, 0, kKeptCharacters);
-    const std::size_t tailBegin = CharactersBack(text, text.size(), kKeptCharacters);
+    const std::size_t headEnd = rtl::Utf8Forward(text, 0, kKeptCharacters);
+    const std::size_t tailBegin = rtl::Utf8Back(text, text.size(), kKeptCharacters);
     std::string shortened(text.substr(0, headEnd));
     shortened += kEllipsis;
     shortened += text.substr(tailBegin);
@@ -192,7 +147,7 @@ std::string DetailsToText(const ClickDetails& d) {
                 const std::size_t character =
                     rtl::Utf8Columns(std::string_view(d.boxes.srcNum).substr(0, *d.errorPosition));
                 out += ", символ " + std::to_string(character + 1) + "\n";
-                out += CaretExcerpt(d.boxes.srcNum, *d.errorPosition);
+                out += CaretLines(d.boxes.srcNum, *d.errorPosition, "  ");
             } else {
                 out += "\n";
             }

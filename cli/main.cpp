@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "boxes/Boxes.h"
+#include "boxes/Caret.h"
 #include "boxes/Modes.h"
 #include "cli/Batch.h"
-#include "cli/Caret.h"
 #include "cli/Io.h"
 #include "cli/Version.h"
 #include "rtl/ErrorText.h"

@@ -4,6 +4,8 @@
 // and adds no column. Every other byte, a malformed one included, counts as one.
 //   Utf8Columns("abc")        -> 3
 //   Utf8Columns("делимое")    -> 7     fourteen bytes
+//   Utf8Forward("щ5x", 0, 2)  -> 3     the byte where the third character starts
+//   Utf8Back("щ5x", 3, 2)     -> 0
 #include <cstddef>
 #include <string_view>
 
@@ -16,6 +18,27 @@ constexpr std::size_t Utf8Columns(std::string_view text) {
     for (const char c : text)
         if (IsCharacterStart(static_cast<unsigned char>(c))) ++n;
     return n;
+}
+
+// The byte index of the character `n` characters after byte `from` (a character's start), or the
+// text's size when there are fewer.
+constexpr std::size_t Utf8Forward(std::string_view text, std::size_t from, std::size_t n) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (!IsCharacterStart(static_cast<unsigned char>(text[i]))) continue;
+        if (n == 0) return i;
+        --n;
+    }
+    return text.size();
+}
+
+// The byte index of the character `n` characters before byte `from`, or 0 when there are fewer.
+constexpr std::size_t Utf8Back(std::string_view text, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+    while (i > 0 && n > 0) {
+        --i;
+        if (IsCharacterStart(static_cast<unsigned char>(text[i]))) --n;
+    }
+    return i;
 }
 
 }  // namespace rtl

@@ -1,9 +1,8 @@
-#include "boxes/Boxes.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "boxes/Boxes.h"
 #include "tests/support/Outcome.h"
 
 namespace {
@@ -17,27 +16,34 @@ struct BoxCase {
 const BoxCase kCases[] = {
     {"plain", {"16", "1A,8", "10", "5"}, "26,5"},
     // The precision is read first, then the target base, then the source base.
-    {"all_empty_names_precision", {"", "", "", ""},
+    {"all_empty_names_precision",
+     {"", "", "", ""},
      "EConvertError: '' is not a valid integer value"},
-    {"precision_before_source_base", {"q", "1", "10", "abc"},
+    {"precision_before_source_base",
+     {"q", "1", "10", "abc"},
      "EConvertError: 'abc' is not a valid integer value"},
-    {"target_base_before_source_base", {"q", "1", "w", "0"},
+    {"target_base_before_source_base",
+     {"q", "1", "w", "0"},
      "EConvertError: 'w' is not a valid integer value"},
     {"source_base_last", {"q", "1", "10", "0"}, "EConvertError: 'q' is not a valid integer value"},
     // Boxes are read before the numeral is looked at.
-    {"box_error_before_numeral_error", {"q", "", "10", "0"},
+    {"box_error_before_numeral_error",
+     {"q", "", "10", "0"},
      "EConvertError: 'q' is not a valid integer value"},
     {"source_base_266_is_10", {"266", "12", "2", "0"}, "1100"},
     {"precision_256_is_0", {"10", "0,5", "10", "256"}, "0,"},
-    {"precision_minus_one_is_255", {"3", "0,1", "2", "-1"},
+    {"precision_minus_one_is_255",
+     {"3", "0,1", "2", "-1"},
      "0,01010101010101010101010101010101010101010101010101010101010101011"},
     {"target_base_dollar_hex", {"10", "255", "$10", "0"}, "FF"},
     {"target_base_x_hex", {"10", "255", "x10", "0"}, "FF"},
     {"target_base_0x_hex", {"10", "255", "0x10", "0"}, "FF"},
     {"leading_blank_accepted", {"10", "255", " 16", "0"}, "FF"},
-    {"trailing_blank_refused", {"10", "255", "16 ", "0"},
+    {"trailing_blank_refused",
+     {"10", "255", "16 ", "0"},
      "EConvertError: '16 ' is not a valid integer value"},
-    {"numeral_not_trimmed", {"10", " 5", "10", "0"},
+    {"numeral_not_trimmed",
+     {"10", " 5", "10", "0"},
      "Exception: DigitToInt. Неизвестный символ в представлении числа!"},
     {"numeral_case_kept", {"16", "ff", "10", "0"}, "255"},
     {"source_base_zero_lone_comma", {"0", ",", "10", "0"}, "0"},

@@ -48,4 +48,14 @@ TEST(Utf8Columns, OneColumnPerCharacter) {
     EXPECT_EQ(rtl::Utf8Columns("\xD0"), 1u);
 }
 
+TEST(Utf8Columns, StepsByCharacters) {
+    const std::string_view text = "щ5x";  // bytes: D1 89 '5' 'x'
+    EXPECT_EQ(rtl::Utf8Forward(text, 0, 1), 2u);
+    EXPECT_EQ(rtl::Utf8Forward(text, 0, 2), 3u);
+    EXPECT_EQ(rtl::Utf8Forward(text, 0, 9), text.size());
+    EXPECT_EQ(rtl::Utf8Back(text, 3, 2), 0u);
+    EXPECT_EQ(rtl::Utf8Back(text, 2, 1), 0u);
+    EXPECT_EQ(rtl::Utf8Back(text, 4, 9), 0u);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The caret line under a bad character of the numeral.
 #include <gtest/gtest.h>
 
-#include "cli/Caret.h"
+#include "boxes/Caret.h"
 
 namespace {
 
@@ -18,6 +18,16 @@ TEST(CaretLines, CountsColumnsNotBytes) {
     // A TAB stays a TAB so the caret lines up under it on any terminal.
     EXPECT_EQ(CaretLines("1\t2", 1), "1\t2\n ^\n");
     EXPECT_EQ(CaretLines("1\t2", 2), "1\t2\n \t^\n");
+    EXPECT_EQ(CaretLines("5", 0, "  "), "  5\n  ^\n");
+}
+
+// A numeral of a hundred thousand characters was written whole on the caret line.
+TEST(CaretLines, LongNumeralsShowTheCharactersAround) {
+    const std::string numeral = std::string(100, '1') + "x" + std::string(100, '2');
+    EXPECT_EQ(CaretLines(numeral, 100), "…" + std::string(40, '1') + "x" + std::string(40, '2') +
+                                            "…\n" + std::string(41, ' ') + "^\n");
+    // Near the start nothing is cut before it.
+    EXPECT_EQ(CaretLines(numeral, 3).substr(0, 4), "1111");
 }
 
 }  // namespace
