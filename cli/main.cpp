@@ -29,7 +29,7 @@ constexpr char kUsage[] =
     "  radixconv-cli --batch\n"
     "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ\n"
     "  radixconv-cli --exact --batch\n"
-    "  radixconv-cli --help | --version\n";
+    "  radixconv-cli -h | --help | --version\n";
 
 constexpr char kHelp[] =
     "\n"

@@ -33,6 +33,6 @@ usage_error() {
     "  radixconv-cli --batch" \
     "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ" \
     "  radixconv-cli --exact --batch" \
-    "  radixconv-cli --help | --version" \
+    "  radixconv-cli -h | --help | --version" \
     "Подробнее: radixconv-cli --help"
 }
