@@ -1,6 +1,7 @@
 #include "boxes/Details.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "boxes/Caret.h"
 #include "boxes/Modes.h"
@@ -63,9 +64,15 @@ std::string ClickErrorText(const std::exception& e) {
             const std::string_view quoted = std::string_view(message).substr(1, close - 1);
             const std::size_t length = rtl::Utf8Columns(quoted);
             if (length > kLongTextCharacters) {
-                return rtl::ErrorBoxText("'" + ShortenLongText(quoted) + "' (" +
-                                         std::to_string(length) + " characters)" +
-                                         message.substr(close + 1));
+                // Appended piece by piece: GCC 12 at -O3 misreads "'" + std::string as an
+                // overlapping copy.
+                std::string shortened(1, '\'');
+                shortened += ShortenLongText(quoted);
+                shortened += "' (";
+                shortened += std::to_string(length);
+                shortened += " characters)";
+                shortened.append(message, close + 1);
+                return rtl::ErrorBoxText(std::move(shortened));
             }
         }
     }

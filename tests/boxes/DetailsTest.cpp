@@ -34,8 +34,9 @@ TEST(ShortenLongText, CutsOnlyAboveAThousandCharacters) {
     } kRows[] = {
         {"short", "1,5", "1,5"},
         {"exactly_a_thousand", std::string(1000, '7'), std::string(1000, '7')},
-        {"one_more", "1" + std::string(999, '7') + "2",
-         "1" + std::string(39, '7') + "…" + std::string(39, '7') + "2"},
+        // std::string on the left: GCC 12 at -O3 misreads "1" + std::string as an overlapping copy.
+        {"one_more", std::string(1, '1') + std::string(999, '7') + "2",
+         std::string(1, '1') + std::string(39, '7') + "…" + std::string(39, '7') + "2"},
         // Characters, not bytes: 1000 Cyrillic letters are 2000 bytes and stay whole; a cut
         // never splits a letter.
         {"cyrillic_thousand", Repeat("ж", 1000), Repeat("ж", 1000)},
@@ -60,6 +61,8 @@ std::string ErrorOf(const BoxTexts& boxes) {
 }
 
 TEST(ClickErrorText, LongQuotedBoxTextIsShortenedWithItsLength) {
+    // std::string on the left: GCC 12 at -O3 misreads "'" + std::string as an overlapping copy.
+    using namespace std::string_literals;
     const struct {
         const char* name;
         BoxTexts boxes;
@@ -68,15 +71,15 @@ TEST(ClickErrorText, LongQuotedBoxTextIsShortenedWithItsLength) {
         {"short_gets_full_stop", {"10", "1", "10", "abc"}, "'abc' is not a valid integer value."},
         {"thousand_kept_whole",
          {"10", "1", "10", std::string(1000, 'q')},
-         "'" + std::string(1000, 'q') + "' is not a valid integer value."},
+         "'"s + std::string(1000, 'q') + "' is not a valid integer value."},
         {"megabyte_in_precision",
          {"10", "1", "10", std::string(1'000'000, '7')},
-         "'" + Forty("7") + "…" + Forty("7") +
+         "'"s + Forty("7") + "…" + Forty("7") +
              "' (1000000 characters) is not a valid integer value."},
         // Quotes inside the text: the message's last quote closes it.
         {"quotes_inside",
-         {"'" + std::string(1000, 'x') + "'", "1", "10", "0"},
-         "''" + std::string(39, 'x') + "…" + std::string(39, 'x') +
+         {"'"s + std::string(1000, 'x') + "'", "1", "10", "0"},
+         "''"s + std::string(39, 'x') + "…" + std::string(39, 'x') +
              "'' (1002 characters) is not a valid integer value."},
         // Only a box that holds no integer is quoted; the numeral's errors stay as they are.
         {"long_numeral_not_quoted",
