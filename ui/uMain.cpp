@@ -111,6 +111,9 @@ void TfrmMain::pointAtFault(const std::exception& e) {
             edit = edTrgPrecision;
             break;
     }
+    // The box gave the activation back to no one where no window manager does it: the window
+    // takes it, so the keys typed next (Ctrl+D included) reach it and its shortcuts.
+    activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
     const std::optional<std::size_t> position = NumeralErrorPosition(e);
     if (!position) {

@@ -109,6 +109,26 @@ expect_selected() {  # what the click's error leaves selected
 }
 fill 10 1,2,3 2 5
 expect_selected ','
+# Straight after Enter on the error box, with no window manager to hand the keyboard back, the
+# window takes it: Ctrl+D opens the details. It once reached the numeral box of an inactive
+# window instead, where it deleted the selected comma.
+xdotool mousemove --window "$win" 64 244 click 1
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^radixconv$' | head -n 1)
+[[ -n "$box" ]] || fail "no error box for 1,2,3"
+focus "$box"
+xdotool key --clearmodifiers Return
+wait_gone '^radixconv$' || fail "Enter did not close the error box"
+sleep 0.3
+xdotool key --clearmodifiers ctrl+d
+details=$(timeout 20 xdotool search --sync --onlyvisible --name '^Подробности перевода$' | head -n 1)
+[[ -n "$details" ]] || fail "Ctrl+D after the error box opened no details window"
+"$close_window" "$details" || fail "could not ask the details window to close"
+wait_gone '^Подробности перевода$' || fail "the details window did not close"
+focus "$win"
+xdotool mousemove --window "$win" 244 82 click 1
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.3
+[[ "$(clipboard)" == "1,2,3" ]] || fail "Ctrl+D changed the numeral box to '$(clipboard)'"
 fill 10 1 2 abc
 expect_selected 'abc'
 
