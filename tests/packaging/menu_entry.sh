@@ -10,20 +10,7 @@ set -uo pipefail
 prefix=$1
 entry=$2
 close_window=${3:-}
-title='Преобразование представления чисел'
-log=$(mktemp)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- program output:" >&2
-  cat "$log" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/window.sh" || exit 2
 
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry" | head -n 1)
 [[ -n $exec_line ]] || fail "no Exec line in $entry"
@@ -39,8 +26,7 @@ found=$(command -v "${command[0]}") || fail "'${command[0]}' from Exec is not on
 "${command[@]}" >"$log" 2>&1 &
 pid=$!
 
-# Without a window manager a window never becomes active, so wait until it is mapped.
-win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+win=$(wait_mapped)
 [[ -n "$win" ]] || fail "'$exec_line' mapped no window named '$title'"
 # Only the start of the long property: grep -q on the pipe would stop xprop with SIGPIPE, and
 # pipefail would count that as a failure.
@@ -52,14 +38,7 @@ if [[ -n $close_window ]]; then
 else
   kill -TERM "$pid"
 fi
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after its window was closed"
-wait "$pid"
-status=$?
-pid=
+wait_ended
 if [[ -n $close_window ]]; then
   [[ $status -eq 0 ]] || fail "exit status $status, expected 0"
 else

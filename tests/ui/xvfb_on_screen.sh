@@ -8,23 +8,11 @@ set -uo pipefail
 
 app=$1
 close_window=$2
-title='Преобразование представления чисел'
-log=$(mktemp)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  cat "$log" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/window.sh" || exit 2
 
 "$app" >"$log" 2>&1 &
 pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+win=$(wait_mapped)
 [[ -n "$win" ]] || fail "no window named '$title' was mapped"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
@@ -41,10 +29,5 @@ echo "screen ${screen_w}x${screen_h}, window ${w}x${h} at $x, $y"
   fail "the window ${w}x${h} at $x, $y is not whole on the ${screen_w}x${screen_h} screen"
 
 "$close_window" "$win" || fail "could not ask the window to close"
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after its window was closed"
-pid=
+wait_ended
 echo "on-screen test passed"

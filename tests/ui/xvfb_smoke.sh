@@ -11,35 +11,12 @@ set -uo pipefail
 
 app=$1
 close_window=$2
-title='Преобразование представления чисел'
-log=$(mktemp)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  rm -f "$log"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- radixconv output:" >&2
-  cat "$log" >&2
-  exit 1
-}
-
-# Waits (at most about 20 s) until no visible window has the name NAME.
-wait_gone() {
-  for _ in $(seq 200); do
-    [[ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/window.sh" || exit 2
 
 "$app" >"$log" 2>&1 &
 pid=$!
 
-# Without a window manager a window never becomes active, so wait until it is mapped.
-win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+win=$(wait_mapped)
 [[ -n "$win" ]] || fail "no window named '$title' was mapped"
 
 info=$(xwininfo -id "$win")
@@ -133,13 +110,6 @@ fill 10 1 2 abc
 expect_selected 'abc'
 
 "$close_window" "$win" || fail "could not ask the window to close"
-for _ in $(seq 200); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after its window was closed"
-wait "$pid"
-status=$?
-pid=
+wait_ended
 [[ $status -eq 0 ]] || fail "exit status $status, expected 0"
 echo "xvfb smoke test passed"
