@@ -22,7 +22,7 @@ std::uint8_t NumberBoxToByte(std::string_view text, BoxName box) {
     try {
         return BoxToByte(text);
     } catch (const rtl::EConvertError& e) {
-        throw EBoxConvertError(e.message(), box);
+        throw EBoxConvertError(e.message(), box, text);
     }
 }
 

@@ -2,6 +2,7 @@
 // The window's reading rules, without any widget, so the window and the command line agree on
 // every input. Texts are UTF-8 as typed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,17 @@ struct BoxTexts {
 enum class BoxName { SrcBase, SrcNum, TrgBase, TrgPrecision };
 
 // A number box that holds no integer: rtl::StrToInt's EConvertError, with its message unchanged,
-// and the box whose text it names.
+// the box whose text it names, and that text.
 class EBoxConvertError : public rtl::EConvertError {
 public:
-    EBoxConvertError(const std::string& message, BoxName box) : EConvertError(message), box_(box) {}
+    EBoxConvertError(const std::string& message, BoxName box, std::string_view text)
+        : EConvertError(message), box_(box), text_(std::make_shared<const std::string>(text)) {}
     BoxName box() const noexcept { return box_; }
+    const std::string& text() const noexcept { return *text_; }
 
 private:
     BoxName box_;
+    std::shared_ptr<const std::string> text_;  // shared, so that copying cannot throw
 };
 
 // A box's integer (rtl::StrToInt) reduced to its low 8 bits.

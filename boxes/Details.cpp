@@ -6,6 +6,7 @@
 #include "boxes/Caret.h"
 #include "boxes/Modes.h"
 #include "rtl/ErrorText.h"
+#include "rtl/StrToInt.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
@@ -55,25 +56,10 @@ std::string ShortenLongText(std::string_view text) {
 
 std::string ClickErrorText(const std::exception& e) {
     if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) {
-        // The not-an-integer message is the box's whole text in single quotes, then the sentence;
-        // the last quote closes it whatever quotes the text holds.
-        const std::string& message = box->message();
-        const std::size_t close = message.rfind('\'');
-        if (!message.empty() && message.front() == '\'' && close != std::string::npos &&
-            close > 0) {
-            const std::string_view quoted = std::string_view(message).substr(1, close - 1);
-            const std::size_t length = rtl::Utf8Columns(quoted);
-            if (length > kLongTextCharacters) {
-                // Appended piece by piece: GCC 12 at -O3 misreads "'" + std::string as an
-                // overlapping copy.
-                std::string shortened(1, '\'');
-                shortened += ShortenLongText(quoted);
-                shortened += "' (";
-                shortened += std::to_string(length);
-                shortened += " characters)";
-                shortened.append(message, close + 1);
-                return rtl::ErrorBoxText(std::move(shortened));
-            }
+        const std::size_t length = rtl::Utf8Columns(box->text());
+        if (length > kLongTextCharacters) {
+            return rtl::ErrorBoxText(rtl::NotAnIntegerMessage(
+                ShortenLongText(box->text()), "(" + std::to_string(length) + " characters)"));
         }
     }
     return rtl::ErrorBoxText(e);

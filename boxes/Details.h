@@ -25,15 +25,14 @@ std::string ShortenLongText(std::string_view text);
 // The error box's text for an error of a click: rtl::ErrorBoxText, except that a not-an-integer
 // message quoting a box text longer than kLongTextCharacters shows it shortened, with its length.
 //   "'abc' is not a valid integer value" -> "'abc' is not a valid integer value."
-//   the same for a million '7's          -> "'77…77' (1000000 characters) is not a valid integer
-//   value."
-//                                           (forty '7's on either side of the "…")
+//   the same for a million '7's          -> "'77…77' (1000000 characters) is not a valid
+//                                            integer value." (forty '7's either side of "…")
 std::string ClickErrorText(const std::exception& e);
 
 struct ClickDetails {
     BoxTexts boxes;  // as typed
-    std::optional<BoxNumbers>
-        numbers;  // after the 8-bit reduction; empty if a box holds no integer
+    // The numbers after the 8-bit reduction; empty if a box holds no integer.
+    std::optional<BoxNumbers> numbers;
     std::optional<std::string> result;  // what the result box shows; empty after a failure
     std::string extended;               // the extended real's exact decimal; empty after a failure
     std::string typedValue;  // the numeral's exact decimal where it differs from `extended`

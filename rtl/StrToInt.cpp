@@ -18,10 +18,22 @@ int HexValue(unsigned char c) {
 }
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError(NotAnIntegerMessage(text));
 }
 
 }  // namespace
+
+std::string NotAnIntegerMessage(std::string_view quoted, std::string_view note) {
+    std::string message(1, '\'');
+    message += quoted;
+    message += '\'';
+    if (!note.empty()) {
+        message += ' ';
+        message += note;
+    }
+    message += " is not a valid integer value";
+    return message;
+}
 
 std::int32_t StrToInt(std::string_view text) {
     std::size_t i = 0;

@@ -12,10 +12,17 @@
 //   StrToInt("16 ")       throws EConvertError "'16 ' is not a valid integer value"
 // Throws EConvertError with "'<text>' is not a valid integer value", quoting the whole text.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace rtl {
 
 std::int32_t StrToInt(std::string_view text);
+
+// The message of that EConvertError: the text in single quotes, then the sentence; a `note`, if
+// any, stands between the two.
+//   NotAnIntegerMessage("abc")               -> "'abc' is not a valid integer value"
+//   NotAnIntegerMessage("7…7", "(9 chars)") -> "'7…7' (9 chars) is not a valid integer value"
+std::string NotAnIntegerMessage(std::string_view quoted, std::string_view note = {});
 
 }  // namespace rtl
