@@ -1,13 +1,24 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "conversion/Conversion.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
-#include "steps/Rows.h"
 #include "steps/Steps.h"
 
 namespace {
+
+// Adds the row that `make` builds while the table shows fewer than kShownRows rows; past that
+// only counts it, so a row left out costs nothing to format.
+template <class Row, class Make>
+void KeepRow(std::vector<Row>& rows, std::size_t& leftOut, Make make) {
+    if (rows.size() < kShownRows) {
+        rows.push_back(make());
+    } else {
+        ++leftOut;
+    }
+}
 
 // The sum of digit * base^(n-1-i) over the digits text[begin, end), most significant first.
 long double PlainSum(std::string_view text, std::size_t begin, std::size_t end, std::uint8_t base) {
