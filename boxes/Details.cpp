@@ -58,8 +58,11 @@ std::string ClickErrorText(const std::exception& e) {
     if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) {
         const std::size_t length = rtl::Utf8Columns(box->text());
         if (length > kLongTextCharacters) {
-            return rtl::ErrorBoxText(rtl::NotAnIntegerMessage(
-                ShortenLongText(box->text()), "(" + std::to_string(length) + " characters)"));
+            // Appended, not "(" + std::string: GCC 12 at -O3 misreads that as an overlapping copy.
+            std::string note(1, '(');
+            note += std::to_string(length);
+            note += " characters)";
+            return rtl::ErrorBoxText(rtl::NotAnIntegerMessage(ShortenLongText(box->text()), note));
         }
     }
     return rtl::ErrorBoxText(e);
