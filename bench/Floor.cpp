@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "cli/Batch.h"  // kBlockSize: the batch's own blocks
 
-constexpr std::size_t kBlockSize = 1 << 16;
+namespace {
 
 bool IsNumeralByte(char c) {
     const auto b = static_cast<unsigned char>(c);

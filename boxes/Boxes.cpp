@@ -8,13 +8,6 @@ std::uint8_t BoxToByte(std::string_view text) {
     return static_cast<std::uint8_t>(rtl::StrToInt(text));
 }
 
-std::string BoxesToResult(const BoxTexts& boxes) {
-    BoxTexts own = boxes;
-    std::string result;
-    BoxesToResult(own, result);
-    return result;
-}
-
 namespace {
 
 // The error keeps StrToInt's message whole (message(), not what(): the text may hold a NUL).
@@ -36,7 +29,9 @@ BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
     return {precision, trgBase, srcBase};
 }
 
-void BoxesToResult(BoxTexts& boxes, std::string& result) {
+std::string BoxesToResult(const BoxTexts& boxes) {
     const BoxNumbers n = BoxesToNumbers(boxes);
-    TransformNumberStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision, result);
+    std::string result;
+    TransformNumberStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision, result);
+    return result;
 }

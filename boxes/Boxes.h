@@ -55,11 +55,3 @@ BoxNumbers BoxesToNumbers(const BoxTexts& boxes);
 //   {"q", "", "", "abc"}       throws EConvertError naming "abc": the precision is read first
 // Throws whatever the first failing step throws.
 std::string BoxesToResult(const BoxTexts& boxes);
-
-// The same click for a caller that converts line after line without allocating: the boxes are
-// read in the same order, the numeral is consumed (moved into the conversion), and `result` is
-// assigned last, so a throw leaves it as it was. The conversion hands the numeral's storage on
-// to `result`; swapping `result` back into boxes.srcNum after use gives the next line's numeral
-// that storage again.
-//   {"16", "1A,8", "10", "5"} -> result == "26,5", boxes.srcNum left empty
-void BoxesToResult(BoxTexts& boxes, std::string& result);

@@ -1,19 +1,17 @@
 #include "boxes/Details.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <new>
+#include <string_view>
 #include <utility>
 
-#include "boxes/Caret.h"
-#include "boxes/Modes.h"
-#include "rtl/ErrorText.h"
-#include "rtl/StrToInt.h"
+#include "boxes/Fault.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
-
-constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // "…"
-constexpr std::size_t kKeptCharacters = 40;
 
 const char* BoxCaption(BoxName box) {
     switch (box) {
@@ -44,81 +42,59 @@ std::string NumberLine(const char* caption, const std::string& typed,
 
 }  // namespace
 
-std::string ShortenLongText(std::string_view text) {
-    if (rtl::Utf8Columns(text) <= kLongTextCharacters) return std::string(text);
-    const std::size_t headEnd = rtl::Utf8Forward(text, 0, kKeptCharacters);
-    const std::size_t tailBegin = rtl::Utf8Back(text, text.size(), kKeptCharacters);
-    std::string shortened(text.substr(0, headEnd));
-    shortened += kEllipsis;
-    shortened += text.substr(tailBegin);
-    return shortened;
-}
-
-std::string ClickErrorText(const std::exception& e) {
-    if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) {
-        const std::size_t length = rtl::Utf8Columns(box->text());
-        if (length > kLongTextCharacters) {
-            // Appended, not "(" + std::string: GCC 12 at -O3 misreads that as an overlapping copy.
-            std::string note(1, '(');
-            note += std::to_string(length);
-            note += " characters)";
-            return rtl::ErrorBoxText(rtl::NotAnIntegerMessage(ShortenLongText(box->text()), note));
-        }
-    }
-    return rtl::ErrorBoxText(e);
-}
-
-ClickDetails BoxesToDetails(const BoxTexts& boxes) {
+ClickDetails OutcomeToDetails(const BoxTexts& boxes, const ClickOutcome& outcome) {
     ClickDetails details;
     details.boxes = boxes;
-    // Each part is computed on its own: a box that holds no integer leaves no numbers, a numeral
-    // the default reader refuses may still have an exact value, a base outside 2..36 leaves the
-    // default result but no exact one. An error here is a part that does not exist.
-    try {
-        details.numbers = BoxesToNumbers(boxes);
-    } catch (const std::exception&) {
-    }
-    try {
-        details.result = BoxesToResult(boxes);
-    } catch (const std::exception& e) {
-        details.error = ClickErrorText(e);
-        details.errorBox = BoxOfError(e);
-        details.errorPosition = NumeralErrorPosition(e);
-    }
-    if (details.result) {
+    details.outcome = outcome;
+    // Without numbers there is nothing to explain: a box holds no integer.
+    if (!outcome.numbers) return details;
+    const BoxNumbers& n = *outcome.numbers;
+    // Each part is computed on its own: a numeral the default reader refuses may still have an
+    // exact value, a base outside 2..36 leaves the default result but no exact one. An error
+    // here is a part that does not exist.
+    if (!outcome.fault) {
         try {
-            const Working working = BoxesToWorking(boxes);
+            const Working working =
+                TransformNumberSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
             details.extended = working.number;
             details.working = WorkingToText(working);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
         }
     }
-    if (!details.numbers) return details;
-
     try {
-        details.exact = ExactBoxesToResult(boxes);
+        details.exact = TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
-        details.exactRefusal = ClickErrorText(e);
+        details.exactRefusal = FaultOf(e).text;
     }
     if (!details.extended.empty()) {
         // The value typed, written exactly in decimal by the exact mode (which refuses a source
         // base outside 2..36): where it is not the extended real's text, the two numbers differ.
         try {
-            const ExactNumber typed =
-                TransformExactStr(details.numbers->srcBase, boxes.srcNum, 10, 255);
+            const ExactNumber typed = TransformExactStr(n.srcBase, boxes.srcNum, 10, 255);
             std::string text = typed.text;
-            if (typed.kind == ExactKind::Cut) text += kEllipsis;
+            if (typed.kind == ExactKind::Cut) text += rtl::kEllipsis;
             if (text != details.extended) details.typedValue = std::move(text);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
         }
     }
     return details;
 }
 
+ClickDetails BoxesToDetails(const BoxTexts& boxes) {
+    return OutcomeToDetails(boxes, BoxesToOutcome(boxes));
+}
+
 std::string DetailsToText(const ClickDetails& d) {
-    const auto value = [&d](std::uint8_t BoxNumbers::*field) -> std::optional<std::uint8_t> {
-        if (!d.numbers) return std::nullopt;
-        return (*d.numbers).*field;
+    const std::optional<BoxNumbers>& numbers = d.outcome.numbers;
+    const auto value = [&numbers](std::uint8_t BoxNumbers::*field) -> std::optional<std::uint8_t> {
+        if (!numbers) return std::nullopt;
+        return (*numbers).*field;
     };
     // The boxes in the form's order, under the form's headings.
     std::string out = "Исходное представление числа\n";
@@ -128,22 +104,23 @@ std::string DetailsToText(const ClickDetails& d) {
     out += NumberLine("основание системы счисления", d.boxes.trgBase, value(&BoxNumbers::trgBase));
     out +=
         NumberLine("точность преобразования", d.boxes.trgPrecision, value(&BoxNumbers::precision));
-    if (d.result) {
-        out += "  результирующее число: " + ShortenLongText(*d.result) + "\n";
+    const std::optional<ClickFault>& fault = d.outcome.fault;
+    if (!fault) {
+        out += "  результирующее число: " + ShortenLongText(d.outcome.result) + "\n";
     } else {
         out += "  результирующее число: не изменилось, перевод не удался\n";
     }
     out += "\n";
 
-    if (!d.result) {
-        out += "Ошибка: " + d.error + "\n";
-        if (d.errorBox) {
-            out += std::string("Поле с ошибкой: ") + BoxCaption(*d.errorBox);
-            if (d.errorPosition) {
+    if (fault) {
+        out += "Ошибка: " + fault->text + "\n";
+        if (fault->box) {
+            out += std::string("Поле с ошибкой: ") + BoxCaption(*fault->box);
+            if (fault->position) {
                 const std::size_t character =
-                    rtl::Utf8Columns(std::string_view(d.boxes.srcNum).substr(0, *d.errorPosition));
+                    rtl::Utf8Columns(std::string_view(d.boxes.srcNum).substr(0, *fault->position));
                 out += ", символ " + std::to_string(character + 1) + "\n";
-                out += CaretLines(d.boxes.srcNum, *d.errorPosition, "  ");
+                out += CaretLines(d.boxes.srcNum, *fault->position, "  ");
             } else {
                 out += "\n";
             }
@@ -158,7 +135,7 @@ std::string DetailsToText(const ClickDetails& d) {
     if (d.exact) {
         out += "Точный перевод: " + ShortenLongText(d.exact->text) + " — " +
                ExactStatusText(*d.exact) + "\n";
-    } else if (d.numbers) {
+    } else if (numbers) {
         out += "Точного перевода нет: " + d.exactRefusal + "\n";
     }
 

@@ -1,6 +1,7 @@
 #include "boxes/Modes.h"
 
-#include "rtl/Exceptions.h"
+#include <new>
+#include <utility>
 
 ExactNumber ExactBoxesToResult(const BoxTexts& boxes) {
     const BoxNumbers n = BoxesToNumbers(boxes);
@@ -12,6 +13,22 @@ std::string ExactBoxesToLine(const BoxTexts& boxes) {
     return number.text + '\t' + ExactStatusText(number);
 }
 
+void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
+    outcome.numbers.reset();
+    outcome.fault.reset();
+    try {
+        outcome.numbers = BoxesToNumbers(boxes);
+        const BoxNumbers& n = *outcome.numbers;
+        const ExactNumber number =
+            TransformExactStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision);
+        outcome.result = number.text + '\t' + ExactStatusText(number);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        outcome.fault = FaultOf(e);
+    }
+}
+
 Working BoxesToWorking(const BoxTexts& boxes) {
     const BoxNumbers n = BoxesToNumbers(boxes);
     return TransformNumberSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
@@ -20,16 +37,4 @@ Working BoxesToWorking(const BoxTexts& boxes) {
 Working ExactBoxesToWorking(const BoxTexts& boxes) {
     const BoxNumbers n = BoxesToNumbers(boxes);
     return TransformExactSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
-}
-
-std::optional<std::size_t> NumeralErrorPosition(const std::exception& e) {
-    if (const auto* numeral = dynamic_cast<const rtl::ENumeralError*>(&e))
-        return numeral->position();
-    return std::nullopt;
-}
-
-std::optional<BoxName> BoxOfError(const std::exception& e) {
-    if (dynamic_cast<const rtl::ENumeralError*>(&e) != nullptr) return BoxName::SrcNum;
-    if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) return box->box();
-    return std::nullopt;
 }

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "boxes/Boxes.h"
-#include "rtl/ErrorText.h"
+#include "boxes/Outcome.h"
 
 namespace {
-
-constexpr std::size_t kBlockSize = 1 << 16;
 
 // Every byte below 32 and DEL as \xHH: a message quotes a box text whole, and a NUL or a CR in
 // it would break the rule of one printable line per input line.
@@ -35,8 +33,7 @@ void AppendEscaped(std::string& to, std::string_view text) {
 
 class LineConverter {
 public:
-    LineConverter(Output& out, const LineConversion& conversion)
-        : out_(out), conversion_(conversion) {}
+    LineConverter(Output& out, LineConversion conversion) : out_(out), conversion_(conversion) {}
 
     void convert(std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -61,22 +58,16 @@ public:
         boxes_.srcNum.assign(fields[1]);
         boxes_.trgBase.assign(fields[2]);
         boxes_.trgPrecision.assign(fields[3]);
-        try {
-            if (conversion_) {
-                answer_ = conversion_(boxes_);
-            } else {
-                BoxesToResult(boxes_, result_);
-                // The numeral's storage came back as the result; the next numeral reuses it.
-                boxes_.srcNum.swap(result_);
-            }
-        } catch (const std::bad_alloc&) {
-            throw;  // not this line's fault: the batch ends with its own status
-        } catch (const std::exception& e) {
-            fail(rtl::ErrorBoxText(e));
+        // Memory running out is thrown, not this line's fault: the batch ends with its own
+        // status.
+        conversion_(boxes_, outcome_);
+        if (outcome_.fault) {
+            fail(outcome_.fault->text);
             return;
         }
-        // Written outside the try: a failed write is not a conversion error.
-        writeLine(conversion_ ? answer_ : boxes_.srcNum);
+        writeLine(outcome_.result);
+        // The numeral's storage came back as the result; the next numeral reuses it.
+        boxes_.srcNum.swap(outcome_.result);
     }
 
     void tooLong() {
@@ -103,9 +94,9 @@ private:
     }
 
     Output& out_;
-    const LineConversion& conversion_;
+    LineConversion conversion_;
     BoxTexts boxes_;
-    std::string result_;
+    ClickOutcome outcome_;
     std::string answer_;
     bool allConverted_ = true;
 };
@@ -163,7 +154,7 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
 
 }  // namespace
 
-int RunBatch(Input& in, Output& out, const LineConversion& convert) {
+int RunBatch(Input& in, Output& out, LineConversion convert) {
     LineConverter converter(out, convert);
     try {
         ReadLines(in, out, converter);
@@ -180,7 +171,7 @@ int RunBatch(Input& in, Output& out, const LineConversion& convert) {
     return converter.allConverted() ? kExitSuccess : kExitConversionError;
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert) {
+int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert) {
     Input input(
         [in](char* data, std::size_t size) -> long {
             const std::size_t got = std::fread(data, 1, size, in);

@@ -14,28 +14,32 @@
 // out whenever the next read would wait (a terminal, a program typing into a pipe) and after
 // every line when the output is a terminal. Memory is bounded: one block each way, plus the
 // longest line up to kMaxLineLength.
-// `convert` makes one line's answer from its boxes (the exact mode passes its own); without
-// one, the default conversion runs in buffers kept from line to line, allocating nothing for a
-// line that converts.
+// `convert` makes one line's outcome from its boxes (the exact mode passes its own), in buffers
+// kept from line to line: the default conversion allocates nothing for a line that converts. An
+// error line holds the fault's text as the error box shows it, a long quoted box text cut.
 // Returns 0 if every line converted, 1 otherwise. A read error throws EIoError after the lines
 // read whole before it have been answered and written out; a line it cut gets no answer. A
 // write error throws at the first write that fails (EIoError, EOutputClosed); running out of
 // memory throws std::bad_alloc after the answers made so far have been written out.
 #include <cstddef>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "boxes/Boxes.h"
+#include "boxes/Outcome.h"
 #include "cli/Io.h"
 
-using LineConversion = std::function<std::string(const BoxTexts&)>;
+// One line's outcome, in place (BoxesToOutcome's consuming form and its like).
+using LineConversion = void (*)(BoxTexts& boxes, ClickOutcome& outcome);
+
+// The size of the blocks read and written.
+inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 // The longest line read: 16 MiB, far above a numeral of a million digits and far below what
 // would strain memory. The newline is not counted; a CR before it is.
 inline constexpr std::size_t kMaxLineLength = std::size_t{16} << 20;
 
-int RunBatch(Input& in, Output& out, const LineConversion& convert = {});
+int RunBatch(Input& in, Output& out, LineConversion convert = BoxesToOutcome);
 
 // The same on stdio streams (the tests' in-memory streams): a stream error reads as EIO.
-int RunBatch(std::FILE* in, std::FILE* out, const LineConversion& convert = {});
+int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert = BoxesToOutcome);

@@ -13,13 +13,12 @@
 #include <vector>
 
 #include "boxes/Boxes.h"
-#include "boxes/Caret.h"
+#include "boxes/Fault.h"
 #include "boxes/Modes.h"
+#include "boxes/Outcome.h"
 #include "cli/Batch.h"
 #include "cli/Io.h"
 #include "cli/Version.h"
-#include "rtl/ErrorText.h"
-#include "rtl/StrToInt.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ int Usage(const std::string& reason) {
 // Whether the text reads as a number box does (decimal or hexadecimal, with a sign).
 bool IsBoxInteger(const std::string& text) {
     try {
-        static_cast<void>(rtl::StrToInt(text));
+        static_cast<void>(BoxToByte(text));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -140,10 +139,10 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
 // under that character follow on their own lines.
-int ReportError(const BoxTexts& boxes, const std::exception& e) {
+int ReportFault(const BoxTexts& boxes, const ClickFault& fault) {
     // Written whole: a quoted box text may hold a NUL.
-    std::string text = rtl::ErrorBoxText(e) + '\n';
-    if (const auto position = NumeralErrorPosition(e)) text += CaretLines(boxes.srcNum, *position);
+    std::string text = fault.text + '\n';
+    if (fault.position) text += CaretLines(boxes.srcNum, *fault.position);
     WriteToStandardError(text);
     return kExitConversionError;
 }
@@ -153,29 +152,49 @@ int ReportError(const BoxTexts& boxes, const std::exception& e) {
 // conversion error and running out of memory never as a message of the error box.
 int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, Output& out) {
     const BoxTexts boxes{values[0], values[1], values[2], values[3]};
+    if (!exact && !steps) {
+        const ClickOutcome outcome = BoxesToOutcome(boxes);
+        if (outcome.fault) return ReportFault(boxes, *outcome.fault);
+        out.put(outcome.result + '\n');
+        return kExitSuccess;
+    }
     std::string text;
     try {
         if (steps) {
             const Working working = exact ? ExactBoxesToWorking(boxes) : BoxesToWorking(boxes);
             text = WorkingToText(working);
-        } else if (exact) {
+        } else {
             const ExactNumber number = ExactBoxesToResult(boxes);
             text = number.text + '\n' + ExactStatusText(number) + '\n';
-        } else {
-            text = BoxesToResult(boxes) + '\n';
         }
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        return ReportError(boxes, e);
+        return ReportFault(boxes, FaultOf(e));
     }
     out.put(text);
     return kExitSuccess;
 }
 
-// --exact and --steps, in either order, each at most once, then either the four values
-// (optionally after "--") or, for --exact alone, --batch.
-int RunModes(std::vector<std::string> args, Input& in, Output& out) {
+// The options, read once, in this order: --help, -h or --version alone; then --exact and
+// --steps, in either order, each at most once; then either --batch (alone, or after --exact
+// alone) or the four values, optionally after "--". Every argument after the options is a
+// value, even one that starts with '-'.
+int Run(const std::vector<std::string>& args, Input& in, Output& out) {
+    if (!args.empty()) {
+        const std::string& first = args.front();
+        const bool help = first == "--help" || first == "-h";
+        if (help || first == "--version") {
+            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
+            if (help) {
+                out.put(kUsage);
+                out.put(kHelp);
+            } else {
+                out.put(std::string("radixconv-cli ") + kRadixconvVersion + "\n");
+            }
+            return kExitSuccess;
+        }
+    }
     bool exact = false;
     bool steps = false;
     std::size_t i = 0;
@@ -190,43 +209,15 @@ int RunModes(std::vector<std::string> args, Input& in, Output& out) {
     if (i < args.size() && args[i] == "--batch") {
         if (steps) return Usage("--batch нельзя сочетать с --steps");
         if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
-        return RunBatch(in, out, ExactBoxesToLine);
+        const LineConversion convert = exact ? ExactBoxesToOutcome : LineConversion{BoxesToOutcome};
+        return RunBatch(in, out, convert);
     }
     const bool afterDoubleDash = i < args.size() && args[i] == "--";
     if (afterDoubleDash) ++i;
-    args.erase(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i));
-    if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
-    return ConvertOnce(args, exact, steps, out);
-}
-
-int Run(std::vector<std::string> args, Input& in, Output& out) {
-    // Options come first: --help, -h, --version and --batch alone, or --exact and --steps before
-    // the values (see RunModes). Every argument after them is a value, even one that starts
-    // with '-'.
-    bool afterDoubleDash = false;
-    if (!args.empty()) {
-        const std::string first = args.front();
-        if (first == "--help" || first == "-h") {
-            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
-            out.put(kUsage);
-            out.put(kHelp);
-            return kExitSuccess;
-        }
-        if (first == "--version") {
-            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
-            out.put(std::string("radixconv-cli ") + kRadixconvVersion + "\n");
-            return kExitSuccess;
-        }
-        if (first == "--batch") {
-            if (args.size() != 1) return Usage("после --batch не должно быть других аргументов");
-            return RunBatch(in, out);
-        }
-        if (first == "--exact" || first == "--steps") return RunModes(std::move(args), in, out);
-        afterDoubleDash = first == "--";
-        if (afterDoubleDash) args.erase(args.begin());
-    }
-    if (args.size() != 4) return Usage(WrongCountReason(args, afterDoubleDash));
-    return ConvertOnce(args, false, false, out);
+    const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i),
+                                          args.end());
+    if (values.size() != 4) return Usage(WrongCountReason(values, afterDoubleDash));
+    return ConvertOnce(values, exact, steps, out);
 }
 }  // namespace
 

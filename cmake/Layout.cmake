@@ -41,3 +41,33 @@ function(radixconv_test_support)
   add_library(test_support INTERFACE)
   target_include_directories(test_support INTERFACE ${dir})
 endfunction()
+
+# A program's folder (ui/, cli/) uses the click level and nothing below it:
+#
+#   radixconv_includes_only(TARGET FOLDERS <folders...>)
+#
+# checks, on every build where one of the target's sources changed, that its own sources include,
+# of the project's folders, only those named; any other include ("rtl/Utf8.h" from cli/) stops the
+# build with the file and the line.
+function(radixconv_includes_only target)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(checked)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|h)$")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+      list(APPEND checked ${source})
+    endif()
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.includes)
+  string(REPLACE ";" "," folders "${ARG_FOLDERS}")
+  string(REPLACE ";" "," files "${checked}")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDERS=${folders} -DFILES=${files} -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking what ${target} includes" VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()

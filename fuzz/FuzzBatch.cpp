@@ -21,9 +21,6 @@
 
 namespace {
 
-// The block size of RunBatch's reader.
-constexpr std::size_t kBlockSize = 1 << 16;
-
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "property violated: %s\n", what);
     std::abort();

@@ -6,7 +6,9 @@
 //   Utf8Columns("делимое")    -> 7     fourteen bytes
 //   Utf8Forward("щ5x", 0, 2)  -> 3     the byte where the third character starts
 //   Utf8Back("щ5x", 3, 2)     -> 0
+//   CutInMiddle(a million '7's, 1000) -> forty '7's, "…", forty '7's
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rtl {
@@ -40,5 +42,16 @@ constexpr std::size_t Utf8Back(std::string_view text, std::size_t from, std::siz
     }
     return i;
 }
+
+// Where a long text is shown cut, the characters kept at each end, and what stands for the rest.
+inline constexpr std::size_t kKeptEachEnd = 40;
+inline constexpr std::string_view kEllipsis = "\u2026";  // "…"
+
+// `text` whole if it has at most `longest` characters (longest >= 2 * kKeptEachEnd), else its
+// first and last kKeptEachEnd characters around kEllipsis. A cut never splits a character.
+// Linear in the text.
+//   CutInMiddle("1,5", 1000)            -> "1,5"
+//   CutInMiddle(100 nines, 80)          -> 40 nines, "…", 40 nines
+std::string CutInMiddle(std::string_view text, std::size_t longest);
 
 }  // namespace rtl

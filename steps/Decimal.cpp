@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rtl/Float80.h"
+#include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
@@ -38,13 +39,7 @@ std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
     const std::size_t fractionEnd = text.find(',') + 1 + maxFraction;
     if (text.size() > fractionEnd) {
         text.erase(fractionEnd);
-        text += "...";
+        text += rtl::kEllipsis;
     }
     return text;
-}
-
-std::string ShortDigits(std::string digits) {
-    if (digits.size() <= kShownDigits) return digits;
-    const std::size_t half = kShownDigits / 2;
-    return digits.substr(0, half) + "…" + digits.substr(digits.size() - half);
 }

@@ -12,8 +12,7 @@
 
 // The rows a table shows; the rest are counted, not written.
 inline constexpr std::size_t kShownRows = 64;
-// A number with more digits than this is shown as its first and last kShownDigits / 2 digits
-// around a "…".
+// A number with more digits than this is shown cut in the middle (rtl::CutInMiddle).
 inline constexpr std::size_t kShownDigits = 80;
 
 struct DivisionRow {
@@ -42,18 +41,12 @@ struct Working {
 
 // The exact decimal text of a finite non-negative extended real, with a comma: every extended
 // real is an integer over a power of two, so its decimal expansion ends. Past `maxFraction`
-// fraction digits the text is cut and "..." added.
+// fraction digits the text is cut and "…" added.
 //   ExtendedToDecimal(26.5L)           -> "26,5"
 //   ExtendedToDecimal(0x1p-3L)         -> "0,125"
 //   ExtendedToDecimal(0.1L)            ->
 //   "0,1000000000000000000013552527156068805425093160010874271392822265625"
 std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
-
-// A run of digits as the working shows it: whole up to kShownDigits digits, else cut in the
-// middle.
-//   ShortDigits("12345") -> "12345"
-//   ShortDigits(<100 nines>) -> 40 nines, "…", 40 nines
-std::string ShortDigits(std::string digits);
 
 // The plain scheme of the conversion: one rounded extended-real operation per statement, through
 // rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts
@@ -80,9 +73,10 @@ std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::
 Working TransformNumberSteps(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                              std::uint8_t precision);
 
-// The exact conversion's working, in rationals (fractions written p/q, each integer by
-// ShortDigits): one multiplication per fraction digit of the result; `result` and `status` are
-// TransformExactStr's. Only the rows shown are computed, so the work is linear in the numeral.
+// The exact conversion's working, in rationals (fractions written p/q, each integer cut
+// in the middle past kShownDigits digits): one multiplication per fraction digit of the result;
+// `result` and `status` are TransformExactStr's. Only the rows shown are computed, so the work is
+// linear in the numeral.
 //   TransformExactSteps(10, "0,1", 3, 10) -> number "1/10", multiplications 1/10 * 3 = 3/10,
 //                                           3/10 * 3 = 9/10, ..., result "0,(0022)"
 // Throws what TransformExactStr throws.

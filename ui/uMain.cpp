@@ -16,10 +16,9 @@
 #include <string>
 #include <utility>
 
-#include "rtl/ErrorText.h"
 #include "boxes/Boxes.h"
 #include "boxes/Details.h"
-#include "boxes/Modes.h"
+#include "boxes/Outcome.h"
 #include "ui/uDetails.h"
 
 namespace {
@@ -84,20 +83,24 @@ void TfrmMain::btnTransformClick() {
         lastClick =
             BoxTexts{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
                      ToLibraryText(edTrgBase->text()), ToLibraryText(edTrgPrecision->text())};
-        const std::string result = BoxesToResult(*lastClick);
-        edTrgNum->setText(FromLibraryText(result));
+        lastOutcome = BoxesToOutcome(*lastClick);
     } catch (const std::exception& e) {
-        showError(e);
-        pointAtFault(e);
+        // Only memory can run out here: the error box says so, like any other fault.
+        lastOutcome = ClickOutcome{std::nullopt, {}, FaultOf(e)};
+    }
+    if (lastOutcome->fault) {
+        showError(*lastOutcome->fault);
+        pointAtFault(*lastOutcome->fault);
+    } else {
+        edTrgNum->setText(FromLibraryText(lastOutcome->result));
     }
     refreshDetails();
 }
 
-void TfrmMain::pointAtFault(const std::exception& e) {
-    const std::optional<BoxName> box = BoxOfError(e);
-    if (!box || !lastClick) return;
+void TfrmMain::pointAtFault(const ClickFault& fault) {
+    if (!fault.box || !lastClick) return;
     QLineEdit* edit = nullptr;
-    switch (*box) {
+    switch (*fault.box) {
         case BoxName::SrcBase:
             edit = edSrcBase;
             break;
@@ -115,14 +118,13 @@ void TfrmMain::pointAtFault(const std::exception& e) {
     // takes it, so the keys typed next (Ctrl+D included) reach it and its shortcuts.
     activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
-    const std::optional<std::size_t> position = NumeralErrorPosition(e);
-    if (!position) {
+    if (!fault.position) {
         edit->selectAll();
         return;
     }
     // The position is a byte of the click's UTF-8 text; the box counts UTF-16 units. A character
     // outside the basic plane is two of them.
-    const qsizetype start = FromLibraryText(lastClick->srcNum.substr(0, *position)).size();
+    const qsizetype start = FromLibraryText(lastClick->srcNum.substr(0, *fault.position)).size();
     const QString text = edit->text();
     const int length = start < text.size() && text.at(start).isHighSurrogate() ? 2 : 1;
     edit->setSelection(static_cast<int>(start), length);
@@ -188,23 +190,24 @@ void TfrmMain::refreshDetails() {
 }
 
 void TfrmMain::showDetailsText() {
-    if (!lastClick) {
+    if (!lastClick || !lastOutcome) {
         details->showText(
             QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));
         return;
     }
     try {
-        details->showText(FromLibraryText(DetailsToText(BoxesToDetails(*lastClick))));
+        details->showText(
+            FromLibraryText(DetailsToText(OutcomeToDetails(*lastClick, *lastOutcome))));
     } catch (const std::exception& e) {
         // Only memory can run out here; the details say so rather than leave the slot.
-        details->showText(FromLibraryText(rtl::ErrorBoxText(e)));
+        details->showText(FromLibraryText(FaultOf(e).text));
     }
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }
 
-void TfrmMain::showError(const std::exception& e) {
-    const QString text = FromLibraryText(ClickErrorText(e));
+void TfrmMain::showError(const ClickFault& fault) {
+    const QString text = FromLibraryText(fault.text);
     if (errorSink) {
         errorSink(text);
         return;

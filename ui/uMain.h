@@ -14,11 +14,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <exception>
 #include <functional>
 #include <optional>
 
 #include "boxes/Boxes.h"
+#include "boxes/Outcome.h"
 #include "ui_uMain.h"
 
 class TfrmDetails;
@@ -33,6 +33,7 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
 
     // The controls, one member each, in the form's declaration order.
+    // clang-format off
     using Ui::frmMain::Label1;
     using Ui::frmMain::Label2;
     using Ui::frmMain::Label3;
@@ -46,6 +47,7 @@ public:
     using Ui::frmMain::btnTransform;
     using Ui::frmMain::edTrgBase;
     using Ui::frmMain::edTrgNum;
+    // clang-format on
 
     // The click on btnTransform: reads the boxes by the shared rules (boxes/Boxes.h) and writes
     // edTrgNum only when the whole conversion succeeded.
@@ -62,12 +64,12 @@ public:
 
 private:
     // The one place an error ends: a modal box with the stop icon and one OK button, captioned
-    // with ApplicationTitle, showing ClickErrorText(e) (boxes/Details.h).
-    void showError(const std::exception& e);
+    // with ApplicationTitle, showing the fault's text (boxes/Fault.h).
+    void showError(const ClickFault& fault);
 
-    // After the error box: the box the error comes from gets the focus, with the bad character
-    // of the numeral selected, or the whole text of a box that holds no integer.
-    void pointAtFault(const std::exception& e);
+    // After the error box: the box at fault gets the focus, with the bad character of the
+    // numeral selected, or the whole text of a box that holds no integer.
+    void pointAtFault(const ClickFault& fault);
 
     void showResultBoxMenu(const QPoint& pos);
     // Moves `window` onto this window's screen, covering as little of this window as it can.
@@ -78,7 +80,8 @@ private:
     void showDetailsText();
 
     ErrorSink errorSink;
-    std::optional<BoxTexts> lastClick;  // the box texts the last click read
+    std::optional<BoxTexts> lastClick;        // the box texts the last click read
+    std::optional<ClickOutcome> lastOutcome;  // and what it made of them
     TfrmDetails* details = nullptr;
 };
 

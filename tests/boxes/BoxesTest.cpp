@@ -59,37 +59,6 @@ TEST(BoxesToResult, ReadsTheBoxesInTheFixedOrder) {
     }
 }
 
-TEST(BoxesToResult, ConsumingFormReadsTheSameAndLeavesResultAloneOnError) {
-    for (const auto& row : kCases) {
-        SCOPED_TRACE(row.name);
-        BoxTexts boxes = row.boxes;
-        std::string result = "previous";
-        const std::string thrown = ThrownBy([&] { BoxesToResult(boxes, result); });
-        EXPECT_EQ(thrown.empty() ? result : thrown, row.expected);
-        if (!thrown.empty()) {
-            EXPECT_EQ(result, "previous");
-        }
-    }
-}
-
-TEST(BoxesToResult, RecycledNumeralStorageGivesTheSameResults) {
-    // The batch mode's loop: the result's storage goes back into the numeral box every line.
-    BoxTexts boxes;
-    std::string result;
-    for (int round = 0; round < 2; ++round) {
-        for (const auto& row : kCases) {
-            SCOPED_TRACE(row.name);
-            boxes.srcBase = row.boxes.srcBase;
-            boxes.srcNum = row.boxes.srcNum;
-            boxes.trgBase = row.boxes.trgBase;
-            boxes.trgPrecision = row.boxes.trgPrecision;
-            const std::string thrown = ThrownBy([&] { BoxesToResult(boxes, result); });
-            EXPECT_EQ(thrown.empty() ? result : thrown, row.expected);
-            boxes.srcNum.swap(result);
-        }
-    }
-}
-
 TEST(BoxToByte, KeepsTheLowEightBits) {
     EXPECT_EQ(BoxToByte("266"), 10);
     EXPECT_EQ(BoxToByte("256"), 0);

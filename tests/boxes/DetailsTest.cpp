@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boxes/Details.h"
+#include "boxes/Fault.h"
 #include "boxes/Modes.h"
 #include "steps/Steps.h"
 
@@ -54,7 +55,7 @@ std::string ErrorOf(const BoxTexts& boxes) {
     try {
         BoxesToResult(boxes);
     } catch (const std::exception& e) {
-        return ClickErrorText(e);
+        return FaultOf(e).text;
     }
     ADD_FAILURE() << "no error";
     return {};
@@ -118,7 +119,7 @@ TEST(BoxOfError, NamesTheBoxTheMessageComesFrom) {
             BoxesToResult(row.boxes);
             ADD_FAILURE() << "no error";
         } catch (const std::exception& e) {
-            EXPECT_EQ(BoxOfError(e), row.expected);
+            EXPECT_EQ(FaultOf(e).box, row.expected);
         }
     }
 }
@@ -223,20 +224,22 @@ class BoxesToDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
 TEST_P(BoxesToDetailsTest, HoldsWhatTheClickComputed) {
     const DetailsCase& row = GetParam();
     const ClickDetails d = BoxesToDetails(row.boxes);
-    EXPECT_EQ(d.numbers.has_value(), row.numbers.has_value());
-    if (d.numbers && row.numbers) {
-        EXPECT_EQ(d.numbers->srcBase, row.numbers->srcBase);
-        EXPECT_EQ(d.numbers->trgBase, row.numbers->trgBase);
-        EXPECT_EQ(d.numbers->precision, row.numbers->precision);
+    const std::optional<BoxNumbers>& numbers = d.outcome.numbers;
+    EXPECT_EQ(numbers.has_value(), row.numbers.has_value());
+    if (numbers && row.numbers) {
+        EXPECT_EQ(numbers->srcBase, row.numbers->srcBase);
+        EXPECT_EQ(numbers->trgBase, row.numbers->trgBase);
+        EXPECT_EQ(numbers->precision, row.numbers->precision);
     }
-    EXPECT_EQ(d.result, row.result);
+    const std::optional<ClickFault>& fault = d.outcome.fault;
+    EXPECT_EQ(fault ? std::nullopt : std::optional<std::string>(d.outcome.result), row.result);
     EXPECT_EQ(d.extended, row.extended);
     EXPECT_EQ(d.typedValue, row.typedValue);
     EXPECT_EQ(d.exact ? d.exact->text + "\t" + ExactStatusText(*d.exact) : d.exactRefusal,
               row.exact);
-    EXPECT_EQ(d.error, row.error);
-    EXPECT_EQ(d.errorBox, row.errorBox);
-    EXPECT_EQ(d.errorPosition, row.errorPosition);
+    EXPECT_EQ(fault ? fault->text : "", row.error);
+    EXPECT_EQ(fault ? fault->box : std::nullopt, row.errorBox);
+    EXPECT_EQ(fault ? fault->position : std::nullopt, row.errorPosition);
     // The working is there exactly when the click succeeded.
     EXPECT_EQ(d.working.empty(), !row.result.has_value());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "boxes/Fault.h"
 #include "boxes/Modes.h"
 #include "conversion/Conversion.h"
 #include "rtl/Exceptions.h"
@@ -60,13 +61,13 @@ std::optional<std::size_t> PositionOfDefaultError(const BoxTexts& boxes) {
     try {
         BoxesToResult(boxes);
     } catch (const std::exception& e) {
-        return NumeralErrorPosition(e);
+        return FaultOf(e).position;
     }
     ADD_FAILURE() << "no error";
     return std::nullopt;
 }
 
-TEST(NumeralErrorPosition, DefaultReaderOrder) {
+TEST(FaultOf, DefaultReaderOrder) {
     const struct {
         const char* name;
         BoxTexts boxes;
@@ -92,19 +93,19 @@ TEST(NumeralErrorPosition, DefaultReaderOrder) {
     }
 }
 
-TEST(NumeralErrorPosition, OverflowBeforeTheBadCharacterHasNoCaret) {
+TEST(FaultOf, OverflowBeforeTheBadCharacterHasNoCaret) {
     // The power of the first digit leaves the extended range before the 'x' is read.
     const BoxTexts boxes{"10", "x" + std::string(5000, '0'), "10", "5"};
     EXPECT_EQ(PositionOfDefaultError(boxes), std::nullopt);
 }
 
-TEST(NumeralErrorPosition, ExactReaderGivesItsOwn) {
+TEST(FaultOf, ExactReaderGivesItsOwn) {
     const BoxTexts boxes{"10", "0,(3)4", "10", "5"};
     try {
         ExactBoxesToResult(boxes);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_EQ(NumeralErrorPosition(e), std::optional<std::size_t>(5));
+        EXPECT_EQ(FaultOf(e).position, std::optional<std::size_t>(5));
     }
 }
 

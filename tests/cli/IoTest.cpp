@@ -85,7 +85,8 @@ struct BatchRun {
     std::string thrown;  // "EIoError: <message>", "EOutputClosed", "bad_alloc", or empty
 };
 
-BatchRun RunOn(ScriptedInput& script, RecordingOutput& sink, const LineConversion& convert = {}) {
+BatchRun RunOn(ScriptedInput& script, RecordingOutput& sink,
+               LineConversion convert = BoxesToOutcome) {
     Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
     Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
     BatchRun run;
@@ -222,10 +223,14 @@ TEST(BatchIo, PartialWritesAreCompleted) {
 TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
     ScriptedInput script({{"16\tFF\t10\t0\n10\t5\t0\t3\n3\t1\t10\t0\n16\tFF\t10\t0\n"}});
     RecordingOutput sink;
-    const LineConversion convert = [](const BoxTexts& boxes) -> std::string {
+    const LineConversion convert = [](BoxTexts& boxes, ClickOutcome& outcome) {
         if (boxes.srcBase == "3") throw std::bad_alloc();
-        if (boxes.trgBase == "0") throw std::runtime_error("Division by zero");
-        return "answer";
+        outcome.fault.reset();
+        if (boxes.trgBase == "0") {
+            outcome.fault = ClickFault{"Division by zero.", std::nullopt, std::nullopt};
+        } else {
+            outcome.result = "answer";
+        }
     };
     const BatchRun run = RunOn(script, sink, convert);
     EXPECT_EQ(sink.written, "answer\nerror: Division by zero.\n");

@@ -23,6 +23,12 @@ case $name in
   own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl 5$nl^$nl" -- 10 " 5" 10 0 ;;
   division_by_zero)  expect 1 "" "Division by zero.$nl" -- 10 5 0 3 ;;
   target_base_one)   expect 1 "" "TransformNumberStr. Основание системы счисления должно быть >= 2!$nl" -- 10 5 1 3 ;;
+  # A box text of 1,500 characters was quoted whole here while the window's error box cut it.
+  long_box_cut)
+    long="$(printf '7%.0s' {1..1500})x"
+    cut="$(printf '7%.0s' {1..40})…$(printf '7%.0s' {1..39})x"
+    expect 1 "" "'$cut' (1501 characters) is not a valid integer value.$nl" -- 10 1 "$long" 2
+    expect 1 "error: '$cut' (1501 characters) is not a valid integer value.$nl" "" $'10\t1\t'"$long"$'\t2\n' -- --batch ;;
   # Arguments that start with '-' are values: -246 is 10 in 8 bits, -1 is 255.
   dash_values)       expect 0 "1100$nl" "" -- -246 12 2 0 ;;
   precision_minus_1) expect 0 "$third_bits$nl" "" -- 3 0,1 2 -1 ;;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rtl/ErrorText.h"
+#include "boxes/Fault.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
 #include "tests/support/BatchStreams.h"
@@ -21,7 +21,7 @@ TEST(FuzzFindings, RefusedTextWithNulIsQuotedWhole) {
         FAIL() << "'1\\0002' was accepted";
     } catch (const rtl::EConvertError& e) {
         EXPECT_EQ(e.message(), "'1\0002' is not a valid integer value"s);
-        EXPECT_EQ(rtl::ErrorBoxText(e), "'1\0002' is not a valid integer value."s);
+        EXPECT_EQ(FaultOf(e).text, "'1\0002' is not a valid integer value."s);
     }
 }
 

@@ -1,12 +1,10 @@
-#include "rtl/Extended.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "rtl/ErrorText.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Extended.h"
 #include "tests/support/Outcome.h"
 
 namespace {
@@ -65,7 +63,8 @@ TEST(ExtendedArithmetic, IntegerDivisionByZeroRaises) {
 // 64-bit, round-to-nearest results inside a conversion, and its own setting back afterwards.
 TEST(ExtendedFpuScope, ForcesFullPrecisionAndRestores) {
     const std::uint16_t original = ControlWord();
-    const std::uint16_t doubleTowardZero = static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
+    const std::uint16_t doubleTowardZero =
+        static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
     SetControlWord(doubleTowardZero);
     const long double outside = Opaque(1.0L) + Opaque(0x1p-60L);
     long double inside = 0;
@@ -79,29 +78,6 @@ TEST(ExtendedFpuScope, ForcesFullPrecisionAndRestores) {
     EXPECT_EQ(outside, 1.0L);
     EXPECT_EQ(inside, 1.0L + 0x1p-60L);
     EXPECT_EQ(after, doubleTowardZero);
-}
-
-TEST(ErrorBoxText, AddsAFullStopAfterTextThatSortsAfterIt) {
-    const struct {
-        const char* name;
-        const char* message;
-        const char* shown;
-    } kCases[] = {
-        {"platform_message", "Division by zero", "Division by zero."},
-        {"own_message_ends_in_bang", "DigitToInt. Неизвестный символ в представлении числа!",
-         "DigitToInt. Неизвестный символ в представлении числа!"},
-        {"empty_stays_empty", "", ""},
-        {"full_stop_itself", "Done.", "Done."},
-        {"quote_is_below_full_stop", "'", "'"},
-        {"slash_is_above", "a/", "a/."},
-        {"cyrillic_last_letter", "число", "число."},
-    };
-    for (const auto& row : kCases) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(rtl::ErrorBoxText(row.message), row.shown);
-    }
-    EXPECT_EQ(rtl::ErrorBoxText(rtl::EConvertError("'' is not a valid integer value")),
-              "'' is not a valid integer value.");
 }
 
 }  // namespace

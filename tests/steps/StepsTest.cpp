@@ -30,7 +30,7 @@ const DecimalCase kDecimalCases[] = {
      "0,9999999999999999999457898913757247782996273599565029144287109375"},
     // 2^-100 has 100 decimals: cut at 80.
     {"cut_at_80", 0x1p-100L,
-     "0,00000000000000000000000000000078886090522101180541172856528278622967320643510902..."},
+     "0,00000000000000000000000000000078886090522101180541172856528278622967320643510902…"},
 };
 
 TEST(ExtendedToDecimal, WritesTheExactValue) {
@@ -186,46 +186,40 @@ TEST(TransformExactSteps, CutShowsPrecisionRowsAndBigDigits) {
     EXPECT_EQ(w.result, "1Z,I");
 }
 
-TEST(ShortDigits, CutsLongNumbersInTheMiddle) {
-    EXPECT_EQ(ShortDigits("12345"), "12345");
-    EXPECT_EQ(ShortDigits(std::string(80, '7')), std::string(80, '7'));
-    EXPECT_EQ(ShortDigits("1" + std::string(79, '0') + "2"),
-              "1" + std::string(39, '0') + "…" + std::string(39, '0') + "2");
-}
-
 // A long numeral once made the exact working quadratic in time, memory and output: every
 // division and every product was written out in full.
 TEST(TransformExactSteps, LongNumeralsKeepTheTablesBounded) {
     const std::string nines(3000, '9');
     const Working w = TransformExactSteps(10, nines + ",1" + nines, 2, 255);
-    ASSERT_EQ(w.divisions.size(), kShownRows);
-    // 10^3000 - 1 has 9966 binary digits.
-    EXPECT_EQ(w.divisionsLeftOut, 9966u - kShownRows);
+    // 64 rows shown; 10^3000 - 1 has 9966 binary digits.
+    ASSERT_EQ(w.divisions.size(), 64u);
+    EXPECT_EQ(w.divisionsLeftOut, 9902u);
     EXPECT_EQ(w.divisions[0].dividend, std::string(40, '9') + "…" + std::string(40, '9'));
     // Halved: 4999...9 with its last digit shortened the same way.
     EXPECT_EQ(w.divisions[0].quotient, "4" + std::string(39, '9') + "…" + std::string(40, '9'));
     EXPECT_EQ(w.divisions[0].remainder, "1");
-    ASSERT_EQ(w.multiplications.size(), kShownRows);
-    EXPECT_EQ(w.multiplicationsLeftOut, 255u - kShownRows);
+    ASSERT_EQ(w.multiplications.size(), 64u);
+    EXPECT_EQ(w.multiplicationsLeftOut, 191u);
     EXPECT_EQ(w.status.rfind("отсечено, следующая цифра ", 0), 0u);
     for (const auto& row : w.multiplications) {
-        ASSERT_LE(row.fraction.size(), 2 * (kShownDigits + 3) + 1);
-        ASSERT_LE(row.product.size(), 2 * (kShownDigits + 3) + 1);
+        // Numerator and denominator, each at most 80 digits and a three-byte "…", and the '/'.
+        ASSERT_LE(row.fraction.size(), 2 * (80 + 3) + 1);
+        ASSERT_LE(row.product.size(), 2 * (80 + 3) + 1);
     }
     const std::string text = WorkingToText(w);
-    EXPECT_NE(text.find("  … пропущено строк: " + std::to_string(9966 - kShownRows) + "\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("  … пропущено строк: 9902\n"), std::string::npos);
     EXPECT_NE(text.find("  … пропущено строк: 191\n"), std::string::npos);
     // The result line stays whole: it is the answer.
     EXPECT_NE(text.find("Результат: " + w.result + "\n"), std::string::npos);
 }
 
 TEST(TransformNumberSteps, FractionTableIsBoundedToo) {
-    // One third in binary never ends: 255 products, 64 of them shown.
+    // The extended real nearest to one third ends after 65 binary digits: 65 products, 64 of
+    // them shown.
     const Working w = TransformNumberSteps(3, "0,1", 2, 255);
-    EXPECT_EQ(w.multiplications.size(), kShownRows);
-    EXPECT_EQ(w.multiplications.size() + w.multiplicationsLeftOut,
-              w.result.size() - w.result.find(',') - 1);
+    EXPECT_EQ(w.multiplications.size(), 64u);
+    EXPECT_EQ(w.multiplicationsLeftOut, 1u);
+    EXPECT_EQ(w.result, "0,01010101010101010101010101010101010101010101010101010101010101011");
 }
 
 TEST(WorkingToText, HexToDecimal) {

@@ -1,7 +1,11 @@
-// The caret line under a bad character of the numeral.
+// What a fault says: the error box's text rule and the caret line under a bad character of the
+// numeral.
 #include <gtest/gtest.h>
 
-#include "boxes/Caret.h"
+#include <string>
+
+#include "boxes/Fault.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 
@@ -28,6 +32,29 @@ TEST(CaretLines, LongNumeralsShowTheCharactersAround) {
                                             "…\n" + std::string(41, ' ') + "^\n");
     // Near the start nothing is cut before it.
     EXPECT_EQ(CaretLines(numeral, 3).substr(0, 4), "1111");
+}
+
+TEST(ErrorBoxText, AddsAFullStopAfterTextThatSortsAfterIt) {
+    const struct {
+        const char* name;
+        const char* message;
+        const char* shown;
+    } kCases[] = {
+        {"platform_message", "Division by zero", "Division by zero."},
+        {"own_message_ends_in_bang", "DigitToInt. Неизвестный символ в представлении числа!",
+         "DigitToInt. Неизвестный символ в представлении числа!"},
+        {"empty_stays_empty", "", ""},
+        {"full_stop_itself", "Done.", "Done."},
+        {"quote_is_below_full_stop", "'", "'"},
+        {"slash_is_above", "a/", "a/."},
+        {"cyrillic_last_letter", "число", "число."},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ErrorBoxText(row.message), row.shown);
+    }
+    EXPECT_EQ(FaultOf(rtl::EConvertError("'' is not a valid integer value")).text,
+              "'' is not a valid integer value.");
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+cmake_minimum_required(VERSION 3.25)
+# Run by radixconv_includes_only: fails when one of FILES includes a project folder that is not
+# in FOLDERS (both comma-separated); otherwise touches STAMP.
+string(REPLACE "," ";" folders "${FOLDERS}")
+string(REPLACE "," ";" files "${FILES}")
+set(project_folders rtl conversion exact steps boxes ui cli web tests)
+set(wrong)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*" "\\1" folder "${line}")
+    if(folder IN_LIST project_folders AND NOT folder IN_LIST folders)
+      string(STRIP "${line}" line)
+      list(APPEND wrong "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n  " shown)
+  message(FATAL_ERROR
+    "Only ${FOLDERS} may be included here; use what boxes/ offers instead:\n  ${shown}")
+endif()
+file(TOUCH ${STAMP})
