@@ -71,3 +71,31 @@ function(radixconv_includes_only target)
   add_custom_target(${target}_includes DEPENDS ${stamp})
   add_dependencies(${target} ${target}_includes)
 endfunction()
+
+# The path a shell test runs a program of this build by:
+#
+#   radixconv_runnable(OUT_VAR TARGET)
+#
+# natively the program itself; where it is built for another machine (CMAKE_CROSSCOMPILING_EMULATOR
+# is set: qemu for aarch64, node for WebAssembly), a small script in <build>/run/ that starts it
+# through the emulator with the same arguments, standard input and output.
+function(radixconv_runnable out target)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(${out} $<TARGET_FILE:${target}> PARENT_SCOPE)
+    return()
+  endif()
+  set(wrapper ${PROJECT_BINARY_DIR}/run/${target})
+  get_property(made GLOBAL PROPERTY RADIXCONV_RUNNABLE_${target})
+  if(NOT made)
+    set(command "exec")
+    foreach(part IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+      string(APPEND command " '${part}'")
+    endforeach()
+    file(GENERATE OUTPUT ${wrapper}
+         CONTENT "#!/bin/sh\n${command} '$<TARGET_FILE:${target}>' \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                          WORLD_READ WORLD_EXECUTE)
+    set_property(GLOBAL PROPERTY RADIXCONV_RUNNABLE_${target} TRUE)
+  endif()
+  set(${out} ${wrapper} PARENT_SCOPE)
+endfunction()
