@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
 # Quick when everything is there.
-#   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package)
+#   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package, aarch64)
+# A name with an architecture (libgmp-dev:arm64) is a multiarch package: that architecture is
+# added to dpkg's first.
 set -euo pipefail
 
 declare -A group=(
@@ -12,6 +14,7 @@ declare -A group=(
   [fuzz]="clang libclang-rt-14-dev"
   [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
+  [aarch64]="crossbuild-essential-arm64 qemu-user libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64"
 )
 
 wanted=()
@@ -40,5 +43,10 @@ if [[ $(id -u) -ne 0 ]]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+for p in "${missing[@]}"; do
+  if [[ $p == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "${p##*:}"; then
+    dpkg --add-architecture "${p##*:}"
+  fi
+done
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -4,11 +4,14 @@
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   scripts/test.sh --release    optimised build (Release, -O3), as a user or packager builds it,
 #                                with warnings as errors, in build-release/
+#   scripts/test.sh --aarch64    the command line and its tests cross-built for 64-bit ARM Linux
+#                                in build-aarch64/, run through qemu-user (no window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=build
 flags=()
+groups=(build gui test package)
 case "${1:-}" in
   "") ;;
   --sanitize)
@@ -17,10 +20,14 @@ case "${1:-}" in
   --release)
     dir=build-release
     flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --release]" >&2; exit 2 ;;
+  --aarch64)
+    dir=build-aarch64
+    groups=(build test aarch64)
+    flags+=(--toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DRADIXCONV_BUILD_GUI=OFF) ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release | --aarch64]" >&2; exit 2 ;;
 esac
 
-bash scripts/deps.sh build gui test package
+bash scripts/deps.sh "${groups[@]}"
 
 # A CMake warning while configuring counts as a failure.
 log=$(mktemp)
