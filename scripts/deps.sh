@@ -30,10 +30,15 @@ if ! command -v dpkg-query >/dev/null; then
   exit 0
 fi
 
+# A name without an architecture is the machine's own package (or an "all" one): another
+# architecture's copy of it (libgmp-dev:arm64) does not stand in for it.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  arch=$native
+  [[ $p == *:* ]] && arch=${p##*:}
+  status=$(dpkg-query -W -f='${Status} ${Architecture}\n' "$p" 2>/dev/null || true)
+  grep -Eqx "install ok installed ($arch|all)" <<<"$status" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
