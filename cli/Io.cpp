@@ -3,6 +3,9 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +13,15 @@
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// Under node the descriptors are the machine's own (Emscripten's NODERAWFS), which Emscripten's
+// poll cannot look at. A read or a write there blocks as on Linux; only a non-blocking
+// descriptor comes back with EAGAIN, and is tried again after a pause: Atomics.wait sleeps
+// without spinning.
+EM_JS(void, PauseBeforeRetry, (), { Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 5); });
+
+void WaitFor(int, short) { PauseBeforeRetry(); }
+#else
 // Waits until `fd` can be read (POLLIN) or written (POLLOUT), or has failed or closed: the
 // read or write that follows then tells which.
 void WaitFor(int fd, short events) {
@@ -17,6 +29,7 @@ void WaitFor(int fd, short events) {
     while (poll(&p, 1, -1) < 0 && errno == EINTR) {
     }
 }
+#endif
 
 }  // namespace
 
@@ -93,8 +106,14 @@ std::size_t Input::read(char* data, std::size_t size) {
 
 bool Input::ready() const {
     if (regularFile_) return true;
+#if defined(__EMSCRIPTEN__)
+    // Nothing tells under node (see WaitFor): taken as a read that may wait, so the answers so
+    // far go out before it, once a block of input.
+    return false;
+#else
     pollfd p{fd_, POLLIN, 0};
     return poll(&p, 1, 0) != 0;
+#endif
 }
 
 void WriteToStandardError(std::string_view text) {
