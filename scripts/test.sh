@@ -4,6 +4,8 @@
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   scripts/test.sh --release    optimised build (Release, -O3), as a user or packager builds it,
 #                                with warnings as errors, in build-release/
+#   scripts/test.sh --soft       the extended real in software (RADIXCONV_SOFT_EXTENDED=ON), as
+#                                every machine without the x87 computes it, in build-soft/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +19,10 @@ case "${1:-}" in
   --release)
     dir=build-release
     flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --release]" >&2; exit 2 ;;
+  --soft)
+    dir=build-soft
+    flags+=(-DRADIXCONV_SOFT_EXTENDED=ON) ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release | --soft]" >&2; exit 2 ;;
 esac
 
 bash scripts/deps.sh build gui test package

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
@@ -75,6 +76,63 @@ TEST(Extended, ConstructsIntegersExactly) {
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.value.text(), row.text);
+    }
+}
+
+// Each operation rounds once, to nearest-even at a 64-bit significand, onto the 2^-16445 grid
+// below the normal range, to infinity above the finite one. The expected texts come from exact
+// rationals rounded by hand, so they hold for the x87 and the software alike.
+TEST(Extended, RoundsOnceToNearestEven) {
+    const struct {
+        const char* name;
+        const char* op;
+        const char* a;
+        const char* b;
+        const char* expected;
+    } kRows[] = {
+        {"tie_to_even_down", "add", "0x8p+61", "0x8p-3", "0x8p+61"},
+        {"tie_to_even_up", "add", "0x8.000000000000001p+61", "0x8p-3", "0x8.000000000000002p+61"},
+        {"carry_out_of_the_significand", "add", "0xf.fffffffffffffffp+60", "0x8p-3", "0x8p+61"},
+        {"beyond_the_tie_rounds_up", "add", "0x8p+61", "0x8.000000000000008p-3",
+         "0x8.000000000000001p+61"},
+        {"borrow_below_a_power_of_two", "sub", "0x8p+61", "0x8p-63", "0x8p+61"},
+        {"tie_below_one_goes_to_one", "sub", "0x8p-3", "0x8p-68", "0x8p-3"},
+        {"cancellation_is_exact", "sub", "0x8.000000000000001p-3", "0x8p-3", "0x8p-66"},
+        {"product_tie_to_even", "mul", "0x8.00000008p+29", "0x8.00000008p+29", "0x8.0000001p+61"},
+        {"third", "div", "0x8p-3", "0xcp-2", "0xa.aaaaaaaaaaaaaabp-5"},
+        {"tenth", "div", "0x8p-3", "0xap+0", "0xc.ccccccccccccccdp-7"},
+        {"negative_product", "mul", "-0xcp-2", "0xap-1", "-0xfp+0"},
+        {"normal_to_denormal", "mul", "0x8p-16385", "0x8p-4", "0x8p-16386"},
+        {"denormal_tie_to_zero", "mul", "0x8p-16448", "0x8p-4", "0x0p+0"},
+        {"denormal_above_tie", "mul", "0x8p-16448", "0xcp-4", "0x8p-16448"},
+        {"denormal_tie_to_even_up", "mul", "0xcp-16447", "0x8p-4", "0x8p-16447"},
+        {"denormals_carry_into_normal", "add", "0xf.ffffffffffffffep-16386", "0x8p-16448",
+         "0x8p-16385"},
+        {"quotient_into_denormals", "div", "0x8p-16385", "0xap+0", "0xc.cccccccccccccdp-16389"},
+        {"overflow_is_infinite", "mul", "0xf.fffffffffffffffp+16380", "0x8p-2", "inf"},
+        {"tie_at_the_top_overflows", "add", "0xf.fffffffffffffffp+16380", "0x8p+16316", "inf"},
+        {"below_the_tie_at_the_top_stays", "add", "0xf.fffffffffffffffp+16380",
+         "0xf.fffffffffffffffp+16315", "0xf.fffffffffffffffp+16380"},
+        {"minus_zeros_add_to_minus_zero", "add", "-0x0p+0", "-0x0p+0", "-0x0p+0"},
+        {"difference_of_equals_is_plus_zero", "sub", "-0xap+0", "-0xap+0", "0x0p+0"},
+        {"division_by_zero_is_infinite", "div", "-0x8p-3", "0x0p+0", "-inf"},
+        // The x87's default NaN has its sign bit set.
+        {"zero_by_zero_is_nan", "div", "0x0p+0", "0x0p+0", "-nan"},
+        {"infinity_minus_infinity_is_nan", "sub", "inf", "inf", "-nan"},
+        {"infinity_times_zero_is_nan", "mul", "inf", "0x0p+0", "-nan"},
+        {"by_infinity_is_zero", "div", "0xap+0", "-inf", "-0x0p+0"},
+    };
+    rtl::ExtendedFpuScope fpu;
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const rtl::Extended a = Ext(row.a);
+        const rtl::Extended b = Ext(row.b);
+        const std::string op = row.op;
+        const rtl::Extended r = op == "add"   ? a.add(b)
+                                : op == "sub" ? a.sub(b)
+                                : op == "mul" ? a.mul(b)
+                                              : a.div(b);
+        EXPECT_EQ(r.text(), row.expected);
     }
 }
 
