@@ -95,6 +95,9 @@ TEST(Extended, RoundsOnceToNearestEven) {
         {"carry_out_of_the_significand", "add", "0xf.fffffffffffffffp+60", "0x8p-3", "0x8p+61"},
         {"beyond_the_tie_rounds_up", "add", "0x8p+61", "0x8.000000000000008p-3",
          "0x8.000000000000001p+61"},
+        // 2^64 + 1 would be a tie; the 2^-63 taken away as well puts it below: down.
+        {"sticky_below_a_tie_rounds_down", "sub", "0x8.000000000000001p+61",
+         "0x8.000000000000001p-3", "0x8p+61"},
         {"borrow_below_a_power_of_two", "sub", "0x8p+61", "0x8p-63", "0x8p+61"},
         {"tie_below_one_goes_to_one", "sub", "0x8p-3", "0x8p-68", "0x8p-3"},
         {"cancellation_is_exact", "sub", "0x8.000000000000001p-3", "0x8p-3", "0x8p-66"},

@@ -78,6 +78,7 @@ const char* const kEdges[] = {
     "0x8.000000000000001p+60",  // 2^63 + 1
     "0xf.fffffffffffffffp+60",  // 2^64 - 1
     "0x8p+61",                  // 2^64
+    "0x8.000000000000001p+61",  // 2^64 + 2: minus 1 is a tie, minus a little more is not
     "0x8p-16385",               // the smallest normal
     "0x8.000000000000001p-16385",
     "0xf.ffffffffffffffep-16386",  // the largest denormal
@@ -134,21 +135,24 @@ TEST(SoftExtended, ConstructsIntegersAsTheX87) {
     }
 }
 
-// Random operands: a significand that is random, or random with long runs of ones or zeros at
-// the bottom (ties and carries), and an exponent drawn near 1 (so that sums overlap), near 2^63,
-// in the denormals and near them, near the top, or anywhere.
+// Random operands: a significand that is random, random with long runs of ones or zeros at the
+// bottom, or nearly empty (ties and carries), and an exponent drawn near 1 (so that sums overlap),
+// near 2^63, in the denormals and near them, near the top, or anywhere.
 class Operands {
 public:
     explicit Operands(std::uint64_t seed) : random_(seed) {}
 
     rtl::Float80 next() {
         std::uint64_t m = random_();
-        switch (below(4)) {
+        switch (below(5)) {
             case 0:
                 m |= (std::uint64_t{1} << below(64)) - 1;  // ones at the bottom
                 break;
             case 1:
                 m &= ~((std::uint64_t{1} << below(64)) - 1);  // zeros at the bottom
+                break;
+            case 2:
+                m = (std::uint64_t{1} << below(64)) | below(8);  // one bit, and a few at the bottom
                 break;
             default:
                 break;
@@ -181,6 +185,17 @@ public:
         return {m, exponent, below(4) == 0};
     }
 
+    // An operand 55 to 75 binary places below `a`: a sum or difference with `a` drops bits
+    // right around the rounding position, where ties meet the bits shifted out.
+    rtl::Float80 lower(rtl::Float80 a) {
+        rtl::Float80 b = next();
+        const long exponent = long{a.exponent} - 55 - below(21);
+        if (a.exponent == 0 || a.exponent == rtl::kFloat80MaxExponent || exponent < 1) return b;
+        b.exponent = static_cast<std::uint16_t>(exponent);
+        b.significand |= rtl::kFloat80IntegerBit;
+        return b;
+    }
+
 private:
     unsigned below(unsigned n) { return static_cast<unsigned>(random_() % n); }
 
@@ -191,8 +206,9 @@ TEST(SoftExtended, AgreesWithTheX87OnSeededRandomOperands) {
     rtl::X87PrecisionScope fpu;
     Operands draw(20261216);
     for (int i = 0; i < 300000; ++i) {
-        const Pair a = FromFields(draw.next());
-        const Pair b = FromFields(draw.next());
+        const rtl::Float80 fa = draw.next();
+        const Pair a = FromFields(fa);
+        const Pair b = FromFields(i % 2 == 0 ? draw.next() : draw.lower(fa));
         ExpectUnaryAlike(a);
         ExpectAllAlike(a, b);
         if (HasFailure()) break;  // one operand pair tells the story; thousands would drown it
