@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
@@ -10,6 +11,16 @@
 #include "tests/support/Outcome.h"
 
 namespace {
+
+// A floating-point value never becomes an extended real by a silent conversion: a `long double`
+// literal such as 0x1p-3L is another format on most machines, and would otherwise pass through
+// the integer constructor.
+static_assert(!std::is_convertible_v<long double, rtl::Extended>);
+static_assert(!std::is_constructible_v<rtl::Extended, long double>);
+static_assert(!std::is_constructible_v<rtl::Extended, double>);
+static_assert(!std::is_constructible_v<rtl::Extended, float>);
+static_assert(std::is_convertible_v<std::uint8_t, rtl::Extended>);
+static_assert(std::is_convertible_v<std::uint64_t, rtl::Extended>);
 
 constexpr char kMax[] = "0xf.fffffffffffffffp+16380";  // the largest finite extended real
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "rtl/Float80.h"
@@ -18,6 +19,12 @@ namespace {
 
 using rtl::SoftExtended;
 using rtl::X87Extended;
+
+// Neither implementation takes a floating-point value (tests/rtl/ExtendedTest.cpp says why).
+static_assert(!std::is_constructible_v<SoftExtended, long double>);
+static_assert(!std::is_constructible_v<X87Extended, long double>);
+static_assert(!std::is_constructible_v<SoftExtended, double>);
+static_assert(!std::is_constructible_v<X87Extended, double>);
 
 // Both results alike: the same fields, or NaN both (the x87 keeps a NaN operand's payload, the
 // software gives its default NaN, and no caller looks further than "NaN").
