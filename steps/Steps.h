@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rtl/Extended.h"
+
 // The rows a table shows; the rest are counted, not written.
 inline constexpr std::size_t kShownRows = 64;
 // A number with more digits than this is shown cut in the middle (rtl::CutInMiddle).
@@ -42,11 +44,11 @@ struct Working {
 // The exact decimal text of a finite non-negative extended real, with a comma: every extended
 // real is an integer over a power of two, so its decimal expansion ends. Past `maxFraction`
 // fraction digits the text is cut and "…" added.
-//   ExtendedToDecimal(26.5L)           -> "26,5"
-//   ExtendedToDecimal(0x1p-3L)         -> "0,125"
-//   ExtendedToDecimal(0.1L)            ->
+//   ExtendedToDecimal(0x1a.8p+0)                -> "26,5"
+//   ExtendedToDecimal(0x8p-6)                   -> "0,125"
+//   ExtendedToDecimal(0xc.ccccccccccccccdp-7)   ->
 //   "0,1000000000000000000013552527156068805425093160010874271392822265625"
-std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
+std::string ExtendedToDecimal(rtl::Extended x, std::size_t maxFraction = 80);
 
 // The plain scheme of the conversion: one rounded extended-real operation per statement, through
 // rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts
@@ -57,10 +59,10 @@ std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
 //   PlainStrToNumber("1A,8", 16)          -> 26.5
 //   PlainTransform(10, "0,29", 10, 2)     -> "0,28"
 // base^k by binary exponentiation from the lowest bit of k: k == 0 -> 1; base 0 -> 0.
-long double PlainPower(std::uint8_t base, std::size_t k);
+rtl::Extended PlainPower(std::uint8_t base, std::size_t k);
 // NradixStrToNumber's value: each part a sum of digit * power, most significant first; the
 // fraction's sum divided by base^m; the two parts added last.
-long double PlainStrToNumber(std::string_view text, std::uint8_t base);
+rtl::Extended PlainStrToNumber(std::string_view text, std::uint8_t base);
 // TransformNumberStr's result. With `working`, each step is recorded there as well.
 std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                            std::uint8_t precision, Working* working = nullptr);

@@ -8,35 +8,36 @@
 
 #include "conversion/Conversion.h"
 #include "steps/Steps.h"
+#include "tests/support/ExtendedLiteral.h"
 
 namespace {
 
 struct DecimalCase {
     const char* name;
-    long double value;
+    const char* value;  // hexadecimal text of the extended real
     const char* expected;
 };
 
 const DecimalCase kDecimalCases[] = {
-    {"zero", 0.0L, "0"},
-    {"one", 1.0L, "1"},
-    {"twenty_six_and_a_half", 26.5L, "26,5"},
-    {"eighth", 0x1p-3L, "0,125"},
-    {"two_to_64", 0x1p64L, "18446744073709551616"},
+    {"zero", "0x0p+0", "0"},
+    {"one", "0x8p-3", "1"},
+    {"twenty_six_and_a_half", "0xd.4p+1", "26,5"},
+    {"eighth", "0x8p-6", "0,125"},
+    {"two_to_64", "0x8p+61", "18446744073709551616"},
     // The extended real nearest to one tenth: 67 fraction bits, so 67 decimals.
-    {"tenth", 0xc.ccccccccccccccdp-7L,
+    {"tenth", "0xc.ccccccccccccccdp-7",
      "0,1000000000000000000013552527156068805425093160010874271392822265625"},
-    {"max_significand", 0xf.fffffffffffffffp-4L,
+    {"max_significand", "0xf.fffffffffffffffp-4",
      "0,9999999999999999999457898913757247782996273599565029144287109375"},
     // 2^-100 has 100 decimals: cut at 80.
-    {"cut_at_80", 0x1p-100L,
+    {"cut_at_80", "0x8p-103",
      "0,00000000000000000000000000000078886090522101180541172856528278622967320643510902…"},
 };
 
 TEST(ExtendedToDecimal, WritesTheExactValue) {
     for (const auto& row : kDecimalCases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ExtendedToDecimal(row.value), row.expected);
+        EXPECT_EQ(ExtendedToDecimal(Ext(row.value)), row.expected);
     }
 }
 
