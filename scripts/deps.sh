@@ -30,10 +30,18 @@ if ! command -v dpkg-query >/dev/null; then
   exit 0
 fi
 
+# A name without an architecture is this machine's package (or an architecture-independent one):
+# with arm64 added, dpkg lists libgmp-dev once per architecture.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  arches="$native all"
+  [[ $p == *:* ]] && arches=${p##*:}
+  installed=no
+  while read -r arch status; do
+    [[ " $arches " == *" $arch "* && $status == "install ok installed" ]] && installed=yes
+  done < <(dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null || true)
+  [[ $installed == yes ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
