@@ -141,18 +141,26 @@ std::string FixedDigits(unsigned value, unsigned base, unsigned width) {
 
 // One step of the shortcut: each source digit to `width` root digits ("F → 1111"), or each group
 // of `width` root digits, taken from the comma outwards, to one target digit ("1111 → F").
+// Only the pairs shown are written: the first and the last kShownEachEnd.
 struct Groups {
     std::vector<std::string> pairs;  // "F → 1111"
+    std::size_t count = 0;           // all the pairs, shown or not
     std::string integer;             // the digits after this step
     std::string fraction;
+
+    bool shown(std::size_t i, std::size_t total) const {
+        return i < kShownEachEnd || i + kShownEachEnd >= total;
+    }
 };
 
 Groups Expand(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
     Groups g;
+    const std::size_t total = integer.size() + fraction.size();
     const auto expand = [&](std::string_view part, std::string& into) {
         for (const char c : part) {
             const std::string digits = FixedDigits(DigitValue(c), root, width);
-            g.pairs.push_back(std::string(1, c) + " → " + digits);
+            if (g.shown(g.count, total)) g.pairs.push_back(std::string(1, c) + " → " + digits);
+            ++g.count;
             into += digits;
         }
     };
@@ -166,13 +174,15 @@ Groups Gather(std::string integer, std::string fraction, unsigned root, unsigned
     integer.insert(0, (width - integer.size() % width) % width, '0');
     fraction.append((width - fraction.size() % width) % width, '0');
     Groups g;
+    const std::size_t total = (integer.size() + fraction.size()) / width;
     const auto gather = [&](const std::string& part, std::string& into) {
         for (std::size_t i = 0; i < part.size(); i += width) {
-            const std::string group = part.substr(i, width);
+            const std::string_view group = std::string_view(part).substr(i, width);
             unsigned value = 0;
             for (const char c : group) value = value * root + DigitValue(c);
             const char digit = ExactDigitChar(value);
-            g.pairs.push_back(group + " → " + digit);
+            if (g.shown(g.count, total)) g.pairs.push_back(std::string(group) + " → " + digit);
+            ++g.count;
             into += digit;
         }
     };
@@ -181,19 +191,16 @@ Groups Gather(std::string integer, std::string fraction, unsigned root, unsigned
     return g;
 }
 
-// A list of pairs, cut in the middle when long, wrapped, indented by two spaces.
-std::string PairsText(const std::vector<std::string>& pairs) {
+// The pairs shown, with the count of those left out between them, wrapped, indented by two
+// spaces.
+std::string PairsText(const Groups& groups) {
     std::vector<std::string> pieces;
-    const auto add = [&pieces, &pairs](std::size_t i) {
+    const std::vector<std::string>& pairs = groups.pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
         pieces.push_back(pairs[i] + (i + 1 < pairs.size() ? "," : ""));
-    };
-    if (pairs.size() <= 2 * kShownEachEnd) {
-        for (std::size_t i = 0; i < pairs.size(); ++i) add(i);
-    } else {
-        for (std::size_t i = 0; i < kShownEachEnd; ++i) add(i);
-        pieces.push_back("… (пропущено групп: " + std::to_string(pairs.size() - 2 * kShownEachEnd) +
-                         "),");
-        for (std::size_t i = pairs.size() - kShownEachEnd; i < pairs.size(); ++i) add(i);
+        if (i + 1 == kShownEachEnd && groups.count > pairs.size())
+            pieces.push_back("… (пропущено групп: " + std::to_string(groups.count - pairs.size()) +
+                             "),");
     }
     pieces.front().insert(0, "  ");
     return JoinWrapped(pieces, "  ");
@@ -303,7 +310,7 @@ std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std:
     if (common->srcPower > 1) {
         const Groups expanded = Expand(integer, fraction, root, common->srcPower);
         if (common->trgPower > 1) out += "  " + expandLine + ":\n";
-        out += PairsText(expanded.pairs);
+        out += PairsText(expanded);
         integer = expanded.integer;
         fraction = expanded.fraction;
         if (common->trgPower > 1)
@@ -312,7 +319,7 @@ std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std:
     if (common->trgPower > 1) {
         const Groups gathered = Gather(integer, fraction, root, common->trgPower);
         if (common->srcPower > 1) out += "  " + gatherLine + ":\n";
-        out += PairsText(gathered.pairs);
+        out += PairsText(gathered);
         integer = gathered.integer;
         fraction = gathered.fraction;
     }
