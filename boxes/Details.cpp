@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -88,64 +89,78 @@ Nearby CompareTyped(const ClickDetails& d, std::uint8_t srcBase) {
     return nearby;
 }
 
+// The parts appended in order. Every text of the answer is built by appending: GCC 12 at -O3
+// misreads a literal + a temporary std::string as an overlapping copy.
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) out += part;
+}
+
 // "число …" at the start of a sentence.
 std::string Capitalized(const std::string& text) {
     constexpr std::string_view kSmall = "число";
     if (text.rfind(kSmall, 0) != 0) return text;
-    return "Число" + text.substr(kSmall.size());
+    std::string capital("Число");
+    capital += std::string_view(text).substr(kSmall.size());
+    return capital;
 }
 
 // The answer in words: the result, the exact result and, where they differ, why.
 std::string AnswerText(const ClickDetails& d) {
     const BoxNumbers& n = *d.outcome.numbers;
-    const std::string& result = d.outcome.result;
-    std::string out = "Ответ: " + ShortenLongText(result) + "\n";
-    if (!d.exact) return out + WrapWords("Точного результата нет: " + d.exactRefusal);
+    const std::string result = ShortenLongText(d.outcome.result);
+    std::string out;
+    Append(out, {"Ответ: ", result, "\n"});
+    if (!d.exact) {
+        std::string refusal;
+        Append(refusal, {"Точного результата нет: ", d.exactRefusal});
+        return out + WrapWords(refusal);
+    }
     const ExactNumber& exact = *d.exact;
-    out +=
-        "Точный результат: " + ShortenLongText(exact.text) + " (" + ExactStatusText(exact) + ")\n";
+    Append(out, {"Точный результат: ", ShortenLongText(exact.text), " (", ExactStatusText(exact),
+                 ")\n"});
     const std::string precision = std::to_string(n.precision);
-    const std::string typed = ShortenLongText(d.boxes.srcNum) + Subscript(n.srcBase);
     std::string why;
     std::string stored;
     if (!d.typedValue.empty()) {
         const Nearby nearby = CompareTyped(d, n.srcBase);
-        stored = "число " + typed + " " +
-                 (nearby.finiteBinary ? "в двоичной записи длиннее 64 значащих цифр"
-                                      : "нельзя записать конечной двоичной дробью") +
-                 ", поэтому 80-битное вещественное число, через которое идёт перевод, хранит "
-                 "близкое к нему значение " +
-                 ShortDecimal(d.extended) + Subscript(10);
+        Append(stored, {"число ", ShortenLongText(d.boxes.srcNum), Subscript(n.srcBase), " ",
+                        nearby.finiteBinary ? "в двоичной записи длиннее 64 значащих цифр"
+                                            : "нельзя записать конечной двоичной дробью",
+                        ", поэтому 80-битное вещественное число, через которое идёт перевод, "
+                        "хранит близкое к нему значение ",
+                        ShortDecimal(d.extended), Subscript(10)});
         if (nearby.side != 0)
             stored += nearby.side < 0 ? ", чуть меньше введённого" : ", чуть больше введённого";
         stored += ".";
     }
+    const std::string unchanged = stored.empty() ? std::string() : Capitalized(stored);
     const std::string exactCut = ExactCutToPrecision(exact, n.precision);
-    if (result == exact.text && exact.kind == ExactKind::Exact) {
+    if (d.outcome.result == exact.text && exact.kind == ExactKind::Exact) {
         why = "Результат точный.";
         if (!stored.empty())
-            why += " " + Capitalized(stored) + " На цифрах результата это не сказалось.";
-    } else if (result == exactCut) {
-        why = "Почему они различаются: ";
-        why += exact.kind == ExactKind::Periodic
-                   ? "точный результат — периодическая дробь, её цифры не кончаются"
-                   : "у точного результата больше цифр после запятой";
-        why += ", а точность — " + precision + ". Лишние цифры отбрасываются, а не округляются.";
+            Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
+    } else if (d.outcome.result == exactCut) {
+        Append(why, {"Почему они различаются: ",
+                     exact.kind == ExactKind::Periodic
+                         ? "точный результат — периодическая дробь, её цифры не кончаются"
+                         : "у точного результата больше цифр после запятой",
+                     ", а точность — ", precision,
+                     ". Лишние цифры отбрасываются, а не округляются."});
         if (!stored.empty())
-            why += " " + Capitalized(stored) + " На цифрах результата это не сказалось.";
+            Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
     } else {
-        why = "Почему " + ShortenLongText(result) + ", а не " + ShortenLongText(exactCut) + ": ";
+        Append(why, {"Почему ", result, ", а не ", ShortenLongText(exactCut), ": "});
         if (!stored.empty()) {
-            why += stored +
-                   " Из его дробной части берётся столько цифр, сколько задано точностью (" +
-                   precision + "), остальные отбрасываются, а не округляются: получается " +
-                   ShortenLongText(result) + ".";
+            Append(why, {stored,
+                         " Из его дробной части берётся столько цифр, сколько задано "
+                         "точностью (",
+                         precision, "), остальные отбрасываются, а не округляются: получается ",
+                         result, "."});
         } else {
-            why +=
-                "при каждом умножении дробной части на основание 80-битное вещественное число "
-                "округляет произведение до 64 двоичных цифр, и погрешность дошла до цифр "
-                "результата. Цифры сверх точности (" +
-                precision + ") отбрасываются, а не округляются.";
+            Append(why, {"при каждом умножении дробной части на основание 80-битное "
+                         "вещественное число округляет произведение до 64 двоичных цифр, и "
+                         "погрешность дошла до цифр результата. Цифры сверх точности (",
+                         precision, ") отбрасываются, а не округляются."});
         }
     }
     return out + WrapWords(why);
@@ -154,7 +169,8 @@ std::string AnswerText(const ClickDetails& d) {
 // The fault in words: the error box's text, the box and the character at fault, the hints.
 std::string FaultText(const ClickDetails& d) {
     const ClickFault& fault = *d.outcome.fault;
-    std::string out = "Перевод не удался: " + fault.text + "\n";
+    std::string out;
+    Append(out, {"Перевод не удался: ", fault.text, "\n"});
     if (fault.box) {
         out += std::string("Поле с ошибкой: ") + BoxCaption(*fault.box);
         if (fault.position) {
