@@ -13,6 +13,24 @@
 
 namespace {
 
+// The words for a failed read or write, the same on every machine: glibc's. The WebAssembly
+// build's C library (musl) words these otherwise ("I/O error"); for every other error the two
+// agree.
+const char* ErrorWords(int error) {
+    switch (error) {
+        case EIO: return "Input/output error";
+        case EDQUOT: return "Disk quota exceeded";
+        case ENOMEM: return "Cannot allocate memory";
+        case ESPIPE: return "Illegal seek";
+        case EOVERFLOW: return "Value too large for defined data type";
+        case ETIMEDOUT: return "Connection timed out";
+        case ENOTCONN: return "Transport endpoint is not connected";
+        case ECONNABORTED: return "Software caused connection abort";
+        case ENETRESET: return "Network dropped connection on reset";
+        default: return std::strerror(error);
+    }
+}
+
 #if defined(__EMSCRIPTEN__)
 // Under node the descriptors are the machine's own (Emscripten's NODERAWFS), which Emscripten's
 // poll cannot look at. A read or a write there blocks as on Linux; only a non-blocking
@@ -74,7 +92,7 @@ void Output::writeAll(std::string_view data) {
             continue;
         }
         if (error == EPIPE) throw EOutputClosed();
-        throw EIoError(what_ + ": " + std::strerror(error));
+        throw EIoError(what_ + ": " + ErrorWords(error));
     }
 }
 
@@ -100,7 +118,7 @@ std::size_t Input::read(char* data, std::size_t size) {
             if (fd_ >= 0) WaitFor(fd_, POLLIN);
             continue;
         }
-        throw EIoError(what_ + ": " + std::strerror(error));
+        throw EIoError(what_ + ": " + ErrorWords(error));
     }
 }
 
