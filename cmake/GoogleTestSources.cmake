@@ -13,6 +13,9 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 # One thread: the target has no threads unless every object is built for them.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${RADIXCONV_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# GoogleTest names some of them itself.
 foreach(library gtest gtest_main gmock gmock_main)
-  add_library(GTest::${library} ALIAS ${library})
+  if(NOT TARGET GTest::${library})
+    add_library(GTest::${library} ALIAS ${library})
+  endif()
 endforeach()

@@ -26,10 +26,11 @@ set(ENV{PKG_CONFIG_LIBDIR} ${EMSCRIPTEN_SYSROOT}/local/lib/pkgconfig:${EMSCRIPTE
 #   ALLOW_MEMORY_GROWTH  a long numeral or a long batch line takes what it needs
 #   SINGLE_FILE      the WebAssembly inside the .js, so plain `node program.js` runs it
 #                    (node 20 would otherwise try to fetch() the .wasm file and fail)
+#   --pre-js         standard output and error blocking, as on Linux (see the file)
 set(CMAKE_C_FLAGS_INIT "-fexceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1")
+    "-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm32-blocking-stdio.js")
 
 # Emscripten's optimiser runs under node at the link and needs Debian's acorn module.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_append:/usr/share/nodejs)
