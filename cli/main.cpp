@@ -122,9 +122,23 @@ bool IsBoxInteger(const std::string& text) {
     }
 }
 
+bool IsOption(const std::string& text) {
+    return text == "--exact" || text == "--steps" || text == "--batch" || text == "--help" ||
+           text == "-h" || text == "--version";
+}
+
+// Whether a value looks like an option: '-' and a letter, or "--" (a numeral such as "-1,5" or
+// a precision such as "-1" does not).
+bool LooksLikeOption(const std::string& text) {
+    if (text.size() < 2 || text[0] != '-') return false;
+    const auto c = static_cast<unsigned char>(text[1]);
+    return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // The reason when the values are not four. A first value that starts with '-' but is no integer
-// cannot be the source base it stands for, so the user meant an option: it is named. After "--"
-// every argument is a value, and only the count is wrong.
+// cannot be the source base it stands for, so the user meant an option: it is named. So is a
+// later value that is one of our options (written after the values) or looks like one. After
+// "--" every argument is a value, and only the count is wrong.
 std::string WrongCountReason(const std::vector<std::string>& values, bool afterDoubleDash) {
     if (!afterDoubleDash && !values.empty()) {
         const std::string& first = values.front();
@@ -132,6 +146,15 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
             if (first == "--help" || first == "-h" || first == "--version")
                 return first + " нельзя сочетать с другими аргументами";
             return "неизвестный параметр " + first;
+        }
+        for (const std::string& value : values) {
+            if (IsOption(value)) {
+                if (value == "--help" || value == "-h" || value == "--version")
+                    return value + " нельзя сочетать с другими аргументами";
+                return "параметр " + value + " должен стоять перед значениями";
+            }
+            if (LooksLikeOption(value) && !IsBoxInteger(value))
+                return "неизвестный параметр " + value;
         }
     }
     return "нужно 4 значения, а задано " + std::to_string(values.size());
@@ -209,8 +232,21 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
     if (i < args.size() && args[i] == "--batch") {
         if (steps) return Usage("--batch нельзя сочетать с --steps");
         if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
+        // Checked before anything is read or written: the file is left as it was.
+        if (IsSameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
+            WriteToStandardError(
+                "radixconv-cli: стандартный ввод и стандартный вывод - один и тот же файл; "
+                "ответы читались бы снова как строки ввода, без конца\n");
+            return kExitUsage;
+        }
         const LineConversion convert = exact ? ExactBoxesToOutcome : LineConversion{BoxesToOutcome};
-        return RunBatch(in, out, convert);
+        CatchStopSignals();
+        try {
+            return RunBatch(in, out, convert);
+        } catch (const EForeignEncoding& e) {
+            WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
+            return kExitConversionError;
+        }
     }
     const bool afterDoubleDash = i < args.size() && args[i] == "--";
     if (afterDoubleDash) ++i;
@@ -235,6 +271,9 @@ int main(int argc, char** argv) {
         const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
         out.flush();
         return status;
+    } catch (const EStopped& e) {
+        // The batch wrote out its whole answers; the program ends as the signal would end it.
+        return EndByStopSignal(e.signal());
     } catch (const EOutputClosed&) {
         return kExitIoError;
     } catch (const EIoError& e) {

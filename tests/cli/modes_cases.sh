@@ -38,7 +38,8 @@ error: ExactStrToRational. Не закрыта скобка периода!
 error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.
 0,001	точно
 "
-    expect 1 "$expected" "" "$input" -- --exact --batch ;;
+    # The character at fault is named on standard error, with its input line.
+    expect 1 "$expected" "radixconv-cli: строка 2: символ '(' в позиции 3 числа$nl" "$input" -- --exact --batch ;;
   steps_default)
     expected="Число: 26,5
 Целая часть: делим на 10, остатки снизу вверх дают цифры
