@@ -105,8 +105,9 @@ void AppendEscaped(std::string& to, std::string_view text, bool marks = false) {
 }
 
 // The encoding of a batch input that is UTF-16 or UTF-32 rather than UTF-8, told from the start
-// of its first line (the bytes before the first '\n'): its byte-order mark, else where its NUL
-// bytes stand (ASCII text in UTF-16 has one NUL beside each byte). Empty for any other input.
+// of its first line (the bytes before the first '\n'): its byte-order mark, else NUL bytes in a
+// quarter of it or more, told apart by where they stand (ASCII text in UTF-16 has one NUL beside
+// each byte). Empty for any other input.
 //   "\xFF\xFE1\x006\x00"    -> "UTF-16LE"
 //   "\x00\x00\x001\x00..."  -> "UTF-32BE"
 //   "16\tFF\t10\t0"        -> ""
@@ -117,7 +118,10 @@ std::string_view ForeignEncoding(std::string_view first) {
     if (starts("\0\0\xFE\xFF"sv)) return "UTF-32BE";
     if (starts("\xFF\xFE"sv)) return "UTF-16LE";
     if (starts("\xFE\xFF"sv)) return "UTF-16BE";
-    if (first.find('\0') == std::string_view::npos) return {};
+    // A NUL or two in a line is a bad box text, answered as such; text in UTF-16 or UTF-32
+    // has a NUL in at least every fourth byte.
+    const auto nuls = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\0'));
+    if (nuls == 0 || nuls * 4 < first.size()) return {};
     if (first.size() >= 4 && first[0] != '\0' && first.substr(1, 3) == "\0\0\0"sv) return "UTF-32LE";
     if (first.size() >= 4 && first.substr(0, 3) == "\0\0\0"sv) return "UTF-32BE";
     return first[0] == '\0' ? "UTF-16BE" : "UTF-16LE";

@@ -98,6 +98,12 @@ error: В строке должно быть 4 поля, разделённых 
     expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1,29$nl   ^$nl" -- --steps 9 1,29 10 5 ;;
   caret_default)
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1,2,3$nl   ^$nl" -- 10 1,2,3 10 5 ;;
+  # A combining accent shares its letter's column: an accent at fault has the caret under its
+  # letter, and a later character is counted one column per letter with its marks.
+  caret_combining)
+    accents=$'e\xCC\x81e\xCC\x81G'  # e, U+0301, e, U+0301, G
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}$accents$nl^$nl" -- 16 "$accents" 10 5
+    expect 1 "" "ExactStrToRational. Неизвестный символ в представлении числа!${nl}1$accents$nl ^$nl" -- --exact 16 "1$accents" 10 5 ;;
   caret_cyrillic)
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}щ5$nl^$nl" -- 10 щ5 10 5
     # Any byte above 127 is no digit, so a Cyrillic letter is itself the first offending character.

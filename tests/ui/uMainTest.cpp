@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 #include <climits>
@@ -91,6 +92,8 @@ private slots:
     void tabOrder();
     void enterDoesNotConvert();
     void pastedMegabyteAnswers();
+    void pastePastTheLimitIsRefused();
+    void longTextStopsTheBlink();
     void titleFromExecutable();
     void titleFromExecutable_data();
     void detailsFollowTheClicks();
@@ -455,6 +458,45 @@ void TestMainWindow::pastedMegabyteAnswers() {
     QCOMPARE(f.shown.last(), "'" + forty + QStringLiteral("…") + forty +
                                  "' (1000000 characters) is not a valid integer value.");
     QCOMPARE(Box(f.w, "edTrgPrecision")->text(), numeral);
+}
+
+// A 10 MB paste froze the window for 20 s and took 585 MB; past the limit of 1048576
+// characters a paste or a key is refused whole, with a message, and the box keeps its text.
+void TestMainWindow::pastePastTheLimitIsRefused() {
+    Window f;
+    QLineEdit* numeral = Box(f.w, "edSrcNum");
+    Fill(f.w, {{"edSrcNum", "12"}});
+    QGuiApplication::clipboard()->setText(QString(10'000'000, u'7'));
+    QTest::keyClick(numeral, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(f.shown.size(), 1);
+    QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                            "1048576 символов, а в нём было бы 10000002."));
+    QCOMPARE(numeral->text(), QStringLiteral("12"));
+
+    // Exactly the limit is taken (the selected "12" is replaced); one key more is refused.
+    QGuiApplication::clipboard()->setText(QString(1'048'576, u'7'));
+    numeral->selectAll();
+    QTest::keyClick(numeral, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(numeral->text().size(), 1'048'576);
+    QTest::keyClick(numeral, Qt::Key_1);
+    QTRY_COMPARE(f.shown.size(), 2);
+    QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                            "1048576 символов, а в нём было бы 1048577."));
+    QCOMPARE(numeral->text(), QString(1'048'576, u'7'));
+}
+
+// With a megabyte in a focused box, each cursor blink laid the line out again: a core at 92 %.
+// The cursor stays steady while a box holds more than 10,000 characters.
+void TestMainWindow::longTextStopsTheBlink() {
+    // The offscreen platform does not blink; a desktop's usual time is set first.
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    Window f;
+    const int blink = 1000;
+    Box(f.w, "edTrgPrecision")->setText(QString(10'001, u'7'));
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    Box(f.w, "edTrgPrecision")->setText(QString(10'000, u'7'));
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), blink);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
 void TestMainWindow::titleFromExecutable_data() {
