@@ -72,7 +72,8 @@ void AppendByte(std::string& to, unsigned char b) {
 
 void AppendCode(std::string& to, char32_t code) {
     to += "\\u{";
-    for (int shift = code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) to += kHex[(code >> shift) & 0xF];
+    for (int shift = code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        to += kHex[(code >> shift) & 0xF];
     to += '}';
 }
 
@@ -122,7 +123,8 @@ std::string_view ForeignEncoding(std::string_view first) {
     // has a NUL in at least every fourth byte.
     const auto nuls = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\0'));
     if (nuls == 0 || nuls * 4 < first.size()) return {};
-    if (first.size() >= 4 && first[0] != '\0' && first.substr(1, 3) == "\0\0\0"sv) return "UTF-32LE";
+    if (first.size() >= 4 && first[0] != '\0' && first.substr(1, 3) == "\0\0\0"sv)
+        return "UTF-32LE";
     if (first.size() >= 4 && first.substr(0, 3) == "\0\0\0"sv) return "UTF-32BE";
     return first[0] == '\0' ? "UTF-16BE" : "UTF-16LE";
 }
@@ -213,7 +215,8 @@ private:
         }
         ++notesWritten_;
         std::size_t end = position + 1;
-        while (end < numeral.size() && (static_cast<unsigned char>(numeral[end]) & 0xC0u) == 0x80u) ++end;
+        while (end < numeral.size() && (static_cast<unsigned char>(numeral[end]) & 0xC0u) == 0x80u)
+            ++end;
         std::string text = "radixconv-cli: строка " + std::to_string(lineNumber_) + ": символ '";
         AppendEscaped(text, numeral.substr(position, end - position), true);
         text += "' в позиции " + std::to_string(NumeralColumn(numeral, position) + 1) + " числа\n";

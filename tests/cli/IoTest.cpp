@@ -270,7 +270,8 @@ TEST(OutputLines, EveryWriteHoldsWholeLines) {
         // 3 + 65,533: the second line's newline would have been the block's 65,537th byte.
         {"newline_past_the_block", {"ab\n", std::string(65'533, 'x'), "\n", "c\n"}, {3, 65'536}},
         // A line longer than a block goes out alone, whole.
-        {"line_longer_than_a_block", {"1\n", std::string(70'000, 'y'), "\n", "2\n"},
+        {"line_longer_than_a_block",
+         {"1\n", std::string(70'000, 'y'), "\n", "2\n"},
          {2, 70'001, 2}},
     };
     for (const auto& row : kRows) {
@@ -294,12 +295,13 @@ TEST(OutputLines, EveryWriteHoldsWholeLines) {
 // C1 and bidirectional controls and bytes that are not UTF-8 passed raw: U+009B is a terminal's
 // CSI, U+202E reverses what follows.
 TEST(BatchIo, HiddenControlsInMessagesAreEscaped) {
-    ScriptedInput script({{"\xC2\x9B"
-                           "2J\t1\t10\t0\n"
-                           "a\xE2\x80\xAE"
-                           "b\xE2\x80\x8F\xE2\x81\xA9\t1\t10\t0\n"
-                           "\xFF\xC3(\xED\xA0\x80\t1\t10\t0\n"
-                           "\xD0\xAF\xC2\xA0\xE2\x80\xA6\xF0\x9F\x98\x80\t1\t10\t0\n"}});
+    ScriptedInput script(
+        {{"\xC2\x9B"
+          "2J\t1\t10\t0\n"
+          "a\xE2\x80\xAE"
+          "b\xE2\x80\x8F\xE2\x81\xA9\t1\t10\t0\n"
+          "\xFF\xC3(\xED\xA0\x80\t1\t10\t0\n"
+          "\xD0\xAF\xC2\xA0\xE2\x80\xA6\xF0\x9F\x98\x80\t1\t10\t0\n"}});
     RecordingOutput sink;
     RunOn(script, sink);
     EXPECT_EQ(sink.written,
@@ -320,20 +322,67 @@ struct EncodingRow {
 };
 
 const EncodingRow kEncodings[] = {
-    {"utf8_mark_dropped", "\xEF\xBB\xBF" "16\tFF\t10\t0\n", "255\n", ""},
+    {"utf8_mark_dropped",
+     "\xEF\xBB\xBF"
+     "16\tFF\t10\t0\n",
+     "255\n", ""},
     // Only before the first line: later it is a bad box text.
-    {"utf8_mark_later_kept", "16\tFF\t10\t0\n\xEF\xBB\xBF" "16\tFF\t10\t0\n",
-     "255\nerror: '\xEF\xBB\xBF" "16' is not a valid integer value.\n", ""},
-    {"utf16le_mark", std::string("\xFF\xFE" "1\0" "6\0", 6), "", "UTF-16LE"},
-    {"utf16be_mark", std::string("\xFE\xFF\0" "1\0" "6", 6), "", "UTF-16BE"},
-    {"utf32le_mark", std::string("\xFF\xFE\0\0" "1\0\0\0", 8), "", "UTF-32LE"},
-    {"utf32be_mark", std::string("\0\0\xFE\xFF\0\0\0" "1", 8), "", "UTF-32BE"},
-    {"utf16le_no_mark", std::string("1\0" "6\0\t\0" "F\0\n\0", 10), "", "UTF-16LE"},
-    {"utf16be_no_mark", std::string("\0" "1\0" "6\0\t\0\n", 8), "", "UTF-16BE"},
-    {"utf32le_no_mark", std::string("1\0\0\0" "6\0\0\0\n\0\0\0", 12), "", "UTF-32LE"},
-    {"utf32be_no_mark", std::string("\0\0\0" "1\0\0\0" "6\0\0\0\n", 12), "", "UTF-32BE"},
+    {"utf8_mark_later_kept",
+     "16\tFF\t10\t0\n\xEF\xBB\xBF"
+     "16\tFF\t10\t0\n",
+     "255\nerror: '\xEF\xBB\xBF"
+     "16' is not a valid integer value.\n",
+     ""},
+    {"utf16le_mark",
+     std::string("\xFF\xFE"
+                 "1\0"
+                 "6\0",
+                 6),
+     "", "UTF-16LE"},
+    {"utf16be_mark",
+     std::string("\xFE\xFF\0"
+                 "1\0"
+                 "6",
+                 6),
+     "", "UTF-16BE"},
+    {"utf32le_mark",
+     std::string("\xFF\xFE\0\0"
+                 "1\0\0\0",
+                 8),
+     "", "UTF-32LE"},
+    {"utf32be_mark",
+     std::string("\0\0\xFE\xFF\0\0\0"
+                 "1",
+                 8),
+     "", "UTF-32BE"},
+    {"utf16le_no_mark",
+     std::string("1\0"
+                 "6\0\t\0"
+                 "F\0\n\0",
+                 10),
+     "", "UTF-16LE"},
+    {"utf16be_no_mark",
+     std::string("\0"
+                 "1\0"
+                 "6\0\t\0\n",
+                 8),
+     "", "UTF-16BE"},
+    {"utf32le_no_mark",
+     std::string("1\0\0\0"
+                 "6\0\0\0\n\0\0\0",
+                 12),
+     "", "UTF-32LE"},
+    {"utf32be_no_mark",
+     std::string("\0\0\0"
+                 "1\0\0\0"
+                 "6\0\0\0\n",
+                 12),
+     "", "UTF-32BE"},
     // A NUL or two in a long first line is a box text's fault, answered on its line.
-    {"nul_in_a_box", std::string("1\0" "2\t1\t10\t0\n", 10),
+    {"nul_in_a_box",
+     std::string("1\0"
+                 "2\t1\t10\t0\n",
+                 10),
      "error: '1\\x002' is not a valid integer value.\n", ""},
 };
 
@@ -367,9 +416,9 @@ TEST(BatchIo, BadCharactersAreNamedWithTheirLine) {
     std::vector<std::string> notes;
     Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
     Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
-    EXPECT_EQ(RunBatch(in, out, BoxesToOutcome,
-                       [&](std::string_view line) { notes.emplace_back(line); }),
-              1);
+    EXPECT_EQ(
+        RunBatch(in, out, BoxesToOutcome, [&](std::string_view line) { notes.emplace_back(line); }),
+        1);
     ASSERT_EQ(notes.size(), 101u);
     EXPECT_EQ(notes[0], "radixconv-cli: строка 2: символ ',' в позиции 4 числа\n");
     EXPECT_EQ(notes[1], "radixconv-cli: строка 3: символ '\xD1\x89' в позиции 1 числа\n");
