@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -183,6 +184,17 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Drop:
             incoming = static_cast<QDropEvent*>(event)->mimeData();
             break;
+        case QEvent::ContextMenu:
+            // The box's own menu, with its Paste guarded like the keys.
+            if (box->contextMenuPolicy() == Qt::DefaultContextMenu) {
+                QMenu* menu = box->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                guardPaste(*menu, *box);
+                menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+                event->accept();
+                return true;
+            }
+            break;
         default:
             break;
     }
@@ -195,6 +207,26 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     QTimer::singleShot(0, this, [this, length] { refuseLongText(length); });
     return true;
+}
+
+void TfrmMain::guardPaste(QMenu& menu, QLineEdit& box) {
+    // The Paste entry is the action connected to the box's paste(): found by taking that
+    // connection away, whatever the entry's translated text.
+    for (QAction* paste : menu.actions()) {
+        // Qt makes that connection by the slot's name.
+        if (!disconnect(paste, SIGNAL(triggered()), &box, SLOT(paste())) &&
+            !disconnect(paste, &QAction::triggered, &box, &QLineEdit::paste))
+            continue;
+        connect(paste, &QAction::triggered, &box, [this, &box] {
+            const qsizetype length = box.text().size() - box.selectedText().size() +
+                                     QGuiApplication::clipboard()->text().size();
+            if (length > kBoxLimit) {
+                refuseLongText(length);
+                return;
+            }
+            box.paste();
+        });
+    }
 }
 
 void TfrmMain::refuseLongText(qsizetype length) {
@@ -218,6 +250,7 @@ void TfrmMain::showResultBoxMenu(const QPoint& pos) {
     // The box's usual entries, then the details.
     QMenu* menu = edTrgNum->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    guardPaste(*menu, *edTrgNum);
     menu->addSeparator();
     QAction* action = menu->addAction(QStringLiteral("Подробности…"));
     action->setObjectName(QStringLiteral("actDetails"));

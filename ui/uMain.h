@@ -27,6 +27,8 @@
 #include "boxes/Outcome.h"
 #include "ui_uMain.h"
 
+class QMenu;
+class QLineEdit;
 class TfrmDetails;
 
 // The most characters (UTF-16 units) a box takes. A 1 MiB line lays out in well under a second
@@ -84,10 +86,13 @@ private:
     // numeral selected, or the whole text of a box that holds no integer.
     void pointAtFault(const ClickFault& fault);
 
-    // Refuses a paste (Ctrl+V, Shift+Insert, the middle button) or a drop into a box before the
+    // Refuses a paste (Ctrl+V, Shift+Insert, the middle button, the context menu) or a drop
+    // into a box before the
     // box takes it when it would pass kBoxLimit: the box's undo list grows by an entry per
     // character inserted, 10 MB took seconds and hundreds of megabytes before a validator ran.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Makes the Paste entry of a box's context menu refuse a text past kBoxLimit, as the keys do.
+    void guardPaste(QMenu& menu, QLineEdit& box);
     // A change that would have put `length` characters into a box was refused.
     void refuseLongText(qsizetype length);
     // The cursor blinks unless some box holds more than kSteadyCursorFrom characters.

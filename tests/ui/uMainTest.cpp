@@ -1,7 +1,9 @@
 // The main window, driven as a user drives it: by object name, typing into the boxes and
 // clicking the button. Runs on the offscreen platform.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -483,6 +485,34 @@ void TestMainWindow::pastePastTheLimitIsRefused() {
     QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
                                             "1048576 символов, а в нём было бы 1048577."));
     QCOMPARE(numeral->text(), QString(1'048'576, u'7'));
+
+    // The context menu's Paste, in an input box and in the result box.
+    QGuiApplication::clipboard()->setText(QString(1'048'577, u'7'));
+    for (const char* name : {"edSrcBase", "edTrgNum"}) {
+        QLineEdit* box = Box(f.w, name);
+        box->setText(QStringLiteral("5"));
+        const qsizetype before = f.shown.size();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    box->mapToGlobal(QPoint(5, 5)));
+        if (box == Box(f.w, "edTrgNum")) {
+            emit box->customContextMenuRequested(QPoint(5, 5));
+        } else {
+            QApplication::sendEvent(box, &menuEvent);
+        }
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Вставить"))) paste = action;
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+        // Refused at once, before the box took the text (not undone after).
+        QCOMPARE(f.shown.size(), before + 1);
+        QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                                "1048576 символов, а в нём было бы 1048578."));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+    }
 }
 
 // With a megabyte in a focused box, each cursor blink laid the line out again: a core at 92 %.
