@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The command line under faults of its input and output, as one table: each row is a shell
 # command run with "$cli" set, and the status, standard output and standard error it must give,
-# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized]
+# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized | emulated]
 # Exit 77 (skipped) for a row that cannot run here: the memory limit under the sanitizers,
-# which reserve terabytes of address space at start.
+# which reserve terabytes of address space at start, or under an emulator (qemu-user), whose
+# own code buffer alone is larger than the limit.
 set -u
 name=$1
 cli=$2
-sanitized=${3:-}
+limited_memory_fails=${3:-}
 export cli
 
 work=$(mktemp -d)
@@ -75,7 +76,7 @@ case $name in
       head -c 20000000 /dev/zero; } >"$work/lines"
     ;;
   out_of_memory | out_of_memory_exact)
-    [[ -n $sanitized ]] && exit 77
+    [[ -n $limited_memory_fails ]] && exit 77
     # The line fits the batch's limit, but not its two copies (the line and the numeral's box)
     # in 25 MB of address space; the program itself starts in less than 20.
     { printf '%s10\t' "$ff"; head -c 15000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'; } >"$work/lines" ;;
