@@ -34,6 +34,14 @@ esac
 
 bash scripts/deps.sh "${groups[@]}"
 
+# A toolchain is read on the first configure only; given again, CMake warns that it went unused.
+if [[ -f $dir/CMakeCache.txt ]]; then
+  for i in "${!flags[@]}"; do
+    if [[ ${flags[i]} == --toolchain ]]; then unset 'flags[i]' 'flags[i+1]'; fi
+  done
+  flags=("${flags[@]}")
+fi
+
 # A CMake warning while configuring counts as a failure.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
