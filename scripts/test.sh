@@ -36,10 +36,14 @@ bash scripts/deps.sh "${groups[@]}"
 
 # A toolchain is read on the first configure only; given again, CMake warns that it went unused.
 if [[ -f $dir/CMakeCache.txt ]]; then
-  for i in "${!flags[@]}"; do
-    if [[ ${flags[i]} == --toolchain ]]; then unset 'flags[i]' 'flags[i+1]'; fi
+  kept=()
+  skip=no
+  for flag in ${flags[@]+"${flags[@]}"}; do
+    if [[ $skip == yes ]]; then skip=no; continue; fi
+    if [[ $flag == --toolchain ]]; then skip=yes; continue; fi
+    kept+=("$flag")
   done
-  flags=("${flags[@]}")
+  flags=(${kept[@]+"${kept[@]}"})
 fi
 
 # A CMake warning while configuring counts as a failure.
