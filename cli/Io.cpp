@@ -152,6 +152,26 @@ bool Input::ready() const {
 #endif
 }
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+
+// Emscripten's fstat does not describe the machine's own descriptors under node (NODERAWFS): node
+// is asked for their device and inode. Any failure there reads as "not the same file".
+EM_JS(int, NodeSameRegularFile, (int input, int output), {
+    try {
+        var fs = require('fs');
+        var a = fs.fstatSync(input);
+        var b = fs.fstatSync(output);
+        return b.isFile() && a.dev === b.dev && a.ino === b.ino ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
+}  // namespace
+
+bool IsSameRegularFile(int in, int out) { return NodeSameRegularFile(in, out) != 0; }
+#else
 bool IsSameRegularFile(int in, int out) {
     struct stat inStat {};
     struct stat outStat {};
@@ -159,6 +179,7 @@ bool IsSameRegularFile(int in, int out) {
     return S_ISREG(outStat.st_mode) && inStat.st_dev == outStat.st_dev &&
            inStat.st_ino == outStat.st_ino;
 }
+#endif
 
 void WriteToStandardError(std::string_view text) {
     while (!text.empty()) {

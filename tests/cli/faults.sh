@@ -24,6 +24,8 @@ if [[ $where == node ]]; then
       skip "node ignores SIGPIPE, so the program ends as closed_pipe_ignored checks" ;;
     out_of_memory | out_of_memory_exact)
       skip "ulimit -v limits node itself, which needs gigabytes of address space to start" ;;
+    stop_int | stop_term | stop_hup)
+      skip "the signal reaches node, which ends at once: the program under it sees none" ;;
   esac
 fi
 
