@@ -63,6 +63,8 @@ export async function launchBrowser() {
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
+    // A page that stops answering fails its test within half a minute, not puppeteer's three.
+    protocolTimeout: 30_000,
     args: [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--no-first-run',
