@@ -38,3 +38,17 @@ Working ExactBoxesToWorking(const BoxTexts& boxes) {
     const BoxNumbers n = BoxesToNumbers(boxes);
     return TransformExactSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
 }
+
+std::string StepsText(const std::string& numeral, std::uint8_t srcBase, const Working& working) {
+    std::string text = NumeralReadingText(numeral, srcBase);
+    text += DigitGroupsText(numeral, srcBase, working.trgBase);
+    return text + WorkingToText(working);
+}
+
+std::string BoxesToStepsText(const BoxTexts& boxes, bool exact) {
+    const BoxNumbers n = BoxesToNumbers(boxes);
+    const Working working =
+        exact ? TransformExactSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision)
+              : TransformNumberSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
+    return StepsText(boxes.srcNum, n.srcBase, working);
+}

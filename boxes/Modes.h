@@ -3,6 +3,7 @@
 // texts are read as the window reads its boxes (BoxesToNumbers: precision, target base, numeral,
 // source base; each number box reduced to 8 bits), so "-1" as the precision is 255 and "266" as
 // a base is 10. The exact mode then refuses a base outside 2..36 with its own tagged message.
+#include <cstdint>
 #include <string>
 
 #include "boxes/Boxes.h"
@@ -28,3 +29,15 @@ Working BoxesToWorking(const BoxTexts& boxes);
 
 // The working of the exact conversion.
 Working ExactBoxesToWorking(const BoxTexts& boxes);
+
+// The working as the command line's --steps and the details show it: the reading of the numeral
+// (NumeralReadingText) and, where the two bases are powers of one base, the digit-by-digit
+// shortcut (DigitGroupsText), then the tables and the result (WorkingToText).
+//   ("FF,8", 16, working of 16 / FF,8 / 2 / 10) -> "Чтение числа: …FF,8₁₆ = 15·16¹ + …",
+//                                                 "Короткий путь: …F → 1111, F → 1111, 8 → 1000…",
+//                                                 then the tables
+std::string StepsText(const std::string& numeral, std::uint8_t srcBase, const Working& working);
+
+// BoxesToWorking (or ExactBoxesToWorking) of the boxes, as StepsText writes it.
+// Throws what the working throws.
+std::string BoxesToStepsText(const BoxTexts& boxes, bool exact);

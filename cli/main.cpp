@@ -14,6 +14,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
+#include "boxes/Hints.h"
 #include "boxes/Modes.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
@@ -51,12 +52,18 @@ constexpr char kHelp[] =
     "             пишется с периодом в скобках: 0,(0022)), вторая - статус: \"точно\",\n"
     "             \"периодическая дробь: предпериод N, период M\" или \"отсечено, следующая\n"
     "             цифра D\". С --batch результат и статус в одной строке через табуляцию\n"
-    "  --steps    показать ход перевода: деление целой части на основание результата\n"
+    "  --steps    показать ход перевода: чтение числа по разрядам (FF,8₁₆ = 15·16¹ + ...),\n"
+    "             короткий путь цифра за цифрой, если оба основания - степени одного\n"
+    "             (16 и 2: F → 1111), деление целой части на основание результата\n"
     "             (частные и остатки) и умножение дробной части (произведения и цифры),\n"
     "             затем результат; без --exact - с теми 80-битными значениями, которые\n"
     "             использует перевод\n"
     "  --help     показать эту справку\n"
     "  --version  показать версию\n"
+    "\n"
+    "За ошибкой в символе числа следуют число и знак ^ под этим символом, а для частых\n"
+    "описок - строки \"Подсказка: \" (точка вместо запятой, русская буква вместо\n"
+    "латинской цифры, цифра не из этой системы счисления, пробел в начале или в конце).\n"
     "\n"
     "Код возврата: 0 - успех; 1 - ошибка преобразования (с --batch - хотя бы в одной\n"
     "строке); 2 - неверный вызов; 3 - ошибка чтения или записи (что не удалось, сказано\n"
@@ -138,11 +145,12 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 }
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
-// under that character follow on their own lines.
-int ReportFault(const BoxTexts& boxes, const ClickFault& fault) {
+// under that character follow on their own lines; then the hints for the usual slips.
+int ReportFault(const BoxTexts& boxes, const ClickFault& fault, DigitSet digits) {
     // Written whole: a quoted box text may hold a NUL.
     std::string text = fault.text + '\n';
     if (fault.position) text += CaretLines(boxes.srcNum, *fault.position);
+    text += HintLines(boxes, fault, digits);
     WriteToStandardError(text);
     return kExitConversionError;
 }
@@ -154,15 +162,14 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
     const BoxTexts boxes{values[0], values[1], values[2], values[3]};
     if (!exact && !steps) {
         const ClickOutcome outcome = BoxesToOutcome(boxes);
-        if (outcome.fault) return ReportFault(boxes, *outcome.fault);
+        if (outcome.fault) return ReportFault(boxes, *outcome.fault, DigitSet::Window);
         out.put(outcome.result + '\n');
         return kExitSuccess;
     }
     std::string text;
     try {
         if (steps) {
-            const Working working = exact ? ExactBoxesToWorking(boxes) : BoxesToWorking(boxes);
-            text = WorkingToText(working);
+            text = BoxesToStepsText(boxes, exact);
         } else {
             const ExactNumber number = ExactBoxesToResult(boxes);
             text = number.text + '\n' + ExactStatusText(number) + '\n';
@@ -170,7 +177,7 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        return ReportFault(boxes, FaultOf(e));
+        return ReportFault(boxes, FaultOf(e), exact ? DigitSet::Exact : DigitSet::Window);
     }
     out.put(text);
     return kExitSuccess;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/Extended.h"
+
 // The text of one digit value.
 //   IntToDigit(9)  -> "9"
 //   IntToDigit(15) -> "F"
@@ -36,13 +38,13 @@ std::uint8_t NumeralDigitToInt(std::string_view text, std::size_t position, std:
 // Each digit contributes d * base^k, the power formed (by binary exponentiation) before the digit
 // is read, the terms added from the most significant down; the fraction digits make a second
 // such sum, divided by base^m for m fraction digits; the two parts are added last.
-//   NradixStrToNumber("1A,8", 16) -> 26.5
+//   NradixStrToNumber("1A,8", 16) -> 26.5     (0x1a.8p+0)
 //   NradixStrToNumber(",", 0)     -> 0        no digit is read, so the base is never checked
 //   NradixStrToNumber("1e3", 10)  throws      'e' is the digit 14, too large for base 10
 // Throws rtl::Exception: empty text ("NradixStrToNumber." tag), bad base (DigitToInt's tag);
 // rtl::ENumeralError (DigitToInt's tag) at the first character that is no digit of the base,
 // integer digits first; rtl::EOverflow out of range.
-long double NradixStrToNumber(std::string text, std::uint8_t base);
+rtl::Extended NradixStrToNumber(std::string text, std::uint8_t base);
 
 // The check of the target base that TransformNumberStr makes once the source has been read: a
 // base of 1 never shrinks the quotient, so the division would not end. Base 0 passes here and
@@ -56,7 +58,8 @@ void CheckTargetBase(std::uint8_t trgBase);
 // `result` is assigned last, so a throw leaves it as it was.
 //   TransformNumberStr(16, "1A,8", 10, 5, r) -> r == "26,5"
 //   TransformNumberStr(10, "0,5", 10, 0, r)  -> r == "0,"
-//   TransformNumberStr(10, "0,1", 10, 25, r) -> r == "0,1"   0.1L * 10 rounds to exactly 1
+//   TransformNumberStr(10, "0,1", 10, 25, r) -> r == "0,1"   the tenth read, times 10, rounds
+//                                                             to exactly 1
 // Throws: the errors of NradixStrToNumber (the source is always read first); rtl::EInvalidOp for
 // an integer part of 2^63 or more; rtl::EDivByZero for target base 0; rtl::Exception
 // "TransformNumberStr. ..." for target base 1; IntToDigit's error when a target digit is 16 or

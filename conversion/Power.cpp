@@ -1,7 +1,6 @@
 #include "conversion/Power.h"
 
 #include <bit>
-#include <cmath>
 #include <limits>
 
 #include "rtl/Exceptions.h"
@@ -16,16 +15,17 @@ namespace {
 constexpr std::size_t kKeptSquares = 16;
 
 struct KeptSquares {
-    std::array<std::array<long double, kKeptSquares>, 256> x{};
+    std::array<std::array<rtl::Extended, kKeptSquares>, 256> x{};
 
     KeptSquares() {
         // The same unit setting as every conversion, so each square rounds as it would there.
         rtl::ExtendedFpuScope fpu;
         for (unsigned base = 0; base < 256; ++base) {
-            long double v = base;
+            rtl::Extended v(base);
             for (std::size_t j = 0; j < kKeptSquares; ++j) {
                 x[base][j] = v;
-                if (!std::isinf(v)) v = v * v;
+                // Unchecked on purpose: an infinite square is kept, and thrown where it is used.
+                if (!v.isInf()) v = v.mul(v);
             }
         }
     }
@@ -34,9 +34,9 @@ struct KeptSquares {
 // 2^n for 0 <= n < 16384, built from its fields: the integer bit alone, exponent bias + n.
 constexpr std::size_t kTwoToPowerLimit = 16384;
 
-long double TwoTo(std::size_t n) {
-    return rtl::Float80Value({std::uint64_t{1} << rtl::kFloat80FractionBits,
-                              static_cast<std::uint16_t>(rtl::kFloat80Bias + n), false});
+rtl::Extended TwoTo(std::size_t n) {
+    return rtl::Extended::FromFields(
+        {rtl::kFloat80IntegerBit, static_cast<std::uint16_t>(rtl::kFloat80Bias + n), false});
 }
 
 const KeptSquares& Squares() {
@@ -46,14 +46,13 @@ const KeptSquares& Squares() {
 
 }  // namespace
 
-long double PowerOfBase(std::uint8_t base, std::size_t k) {
-    if (k == 0) return 1.0L;
-    if (base == 0) return 0.0L;
-    if (base == 1) return 1.0L;  // every product is 1 * 1
+rtl::Extended PowerOfBase(std::uint8_t base, std::size_t k) {
+    const rtl::Extended one(1u);
+    if (k == 0) return one;
+    if (base == 0) return rtl::Extended();
+    if (base == 1) return one;  // every product is 1 * 1
     // Below 2^64 every intermediate product is an integer the extended real holds exactly.
-    if (k <= power::kExact.limit[base]) {
-        return static_cast<long double>(power::kExact.value[base][k]);
-    }
+    if (k <= power::kExact.limit[base]) return rtl::Extended(power::kExact.value[base][k]);
 
     // A power of two: every product is exact, so base^k is 2^(bits * k), and the scheme overflows
     // exactly when that does (a square beyond the range means a result beyond it too).
@@ -64,14 +63,14 @@ long double PowerOfBase(std::uint8_t base, std::size_t k) {
     }
 
     const auto& x = Squares().x[base];
-    long double result = 1.0L;
+    rtl::Extended result = one;
     std::size_t j = 0;
     for (;;) {
         if (k & 1u) result = rtl::ExtMul(result, x[j]);
         k >>= 1;
         if (k == 0) break;
         // The scheme squares once more here; that square is x[j + 1].
-        if (++j == kKeptSquares || std::isinf(x[j])) throw rtl::EOverflow();
+        if (++j == kKeptSquares || x[j].isInf()) throw rtl::EOverflow();
     }
     return result;
 }

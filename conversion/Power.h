@@ -14,7 +14,9 @@
 #include <cstddef>
 #include <cstdint>
 
-long double PowerOfBase(std::uint8_t base, std::size_t k);
+#include "rtl/Extended.h"
+
+rtl::Extended PowerOfBase(std::uint8_t base, std::size_t k);
 
 namespace power {
 

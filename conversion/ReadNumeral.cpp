@@ -34,15 +34,15 @@ std::uint8_t DigitAt(const DigitRun& d, std::size_t i, std::uint8_t base) {
 // Bounded whatever the length of the text: in a base of 2 or more, base^k leaves the extended
 // range for every k >= 16384 (2^16384 already does), so with more than 16384 digits the first
 // power throws; in base 0 or 1 the first digit refuses the base. At most 16384 terms are summed.
-long double SumOfTerms(const DigitRun& digits, std::uint8_t base) {
-    long double sum = 0.0L;
+rtl::Extended SumOfTerms(const DigitRun& digits, std::uint8_t base) {
+    rtl::Extended sum;
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {
         // The power comes before the digit is read: a numeral long enough for this power to
         // overflow reports the overflow even if its first character is no digit.
-        const long double power = PowerOfBase(base, n - 1 - i);
+        const rtl::Extended power = PowerOfBase(base, n - 1 - i);
         const std::uint8_t digit = NumeralDigitToInt(digits.text, digits.begin + i, base);
-        const long double term = rtl::ExtMul(digit, power);
+        const rtl::Extended term = rtl::ExtMul(digit, power);
         sum = rtl::ExtAdd(sum, term);
     }
     return sum;
@@ -64,14 +64,14 @@ std::uint64_t ExactSum(const DigitRun& digits, std::uint8_t base) {
     return sum;
 }
 
-long double PartValue(const DigitRun& digits, std::uint8_t base) {
-    if (SumIsExact(digits, base)) return static_cast<long double>(ExactSum(digits, base));
+rtl::Extended PartValue(const DigitRun& digits, std::uint8_t base) {
+    if (SumIsExact(digits, base)) return rtl::Extended(ExactSum(digits, base));
     return SumOfTerms(digits, base);
 }
 
 }  // namespace
 
-long double NumeralToNumber(std::string_view text, std::uint8_t base) {
+rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base) {
     if (text.empty()) throw rtl::Exception(messages::kNoNumber);
 
     const std::size_t comma = text.find(',');
@@ -79,13 +79,14 @@ long double NumeralToNumber(std::string_view text, std::uint8_t base) {
     const DigitRun fracDigits{text, comma == std::string_view::npos ? text.size() : comma + 1,
                               text.size()};
 
-    const long double intValue = PartValue(intDigits, base);
-    const long double fracNumerator = PartValue(fracDigits, base);
-    const long double fracValue = rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
+    const rtl::Extended intValue = PartValue(intDigits, base);
+    const rtl::Extended fracNumerator = PartValue(fracDigits, base);
+    const rtl::Extended fracValue =
+        rtl::ExtDiv(fracNumerator, PowerOfBase(base, fracDigits.size()));
     return rtl::ExtAdd(intValue, fracValue);
 }
 
-long double NradixStrToNumber(std::string text, std::uint8_t base) {
+rtl::Extended NradixStrToNumber(std::string text, std::uint8_t base) {
     rtl::ExtendedFpuScope fpu;
     return NumeralToNumber(text, base);
 }

@@ -6,4 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-long double NumeralToNumber(std::string_view text, std::uint8_t base);
+#include "rtl/Extended.h"
+
+rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base);

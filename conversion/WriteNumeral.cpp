@@ -32,8 +32,8 @@ struct Fraction {
 
 // The fraction bits of a finite x with 0 <= x < 2^63: x = m * 2^-s before the integer bits are
 // dropped (rtl/Float80.h).
-Fraction FractionOf(long double x) {
-    const rtl::Float80 fields = rtl::Float80Fields(x);
+Fraction FractionOf(rtl::Extended x) {
+    const rtl::Float80 fields = x.fields();
     std::uint64_t m = fields.significand;
     const long s = -rtl::Float80Scale(fields.exponent);
     // x < 2^63 was checked, so s >= 1; below s == 64 the integer bits are dropped.
@@ -142,7 +142,7 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     rtl::ExtendedFpuScope fpu;
 
     // The source is read completely before anything on the target side is checked.
-    const long double x = NumeralToNumber(srcText, srcBase);
+    const rtl::Extended x = NumeralToNumber(srcText, srcBase);
     const auto v = static_cast<std::uint64_t>(rtl::ExtTrunc(x));  // EInvalidOp from 2^63
     const Fraction f = FractionOf(x);
 

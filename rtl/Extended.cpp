@@ -1,38 +1,37 @@
 #include "rtl/Extended.h"
 
-#include <cmath>
+#include <limits>
 
 #include "rtl/Exceptions.h"
 
 namespace rtl {
 namespace {
 
-long double Checked(long double r) {
+Extended Checked(Extended r) {
     // Operands are always finite here, so an infinite result can only be an overflow.
-    if (std::isinf(r)) throw EOverflow();
-    if (std::isnan(r)) throw EInvalidOp();
+    if (r.isInf()) throw EOverflow();
+    if (r.isNaN()) throw EInvalidOp();
     return r;
 }
 
 }  // namespace
 
-long double ExtAdd(long double a, long double b) { return Checked(a + b); }
-long double ExtSub(long double a, long double b) { return Checked(a - b); }
-long double ExtMul(long double a, long double b) { return Checked(a * b); }
+Extended ExtAdd(Extended a, Extended b) { return Checked(a.add(b)); }
+Extended ExtSub(Extended a, Extended b) { return Checked(a.sub(b)); }
+Extended ExtMul(Extended a, Extended b) { return Checked(a.mul(b)); }
 
-long double ExtDiv(long double a, long double b) {
-    if (b == 0.0L) throw EZeroDivide();
-    return Checked(a / b);
+Extended ExtDiv(Extended a, Extended b) {
+    if (b.isZero()) throw EZeroDivide();
+    return Checked(a.div(b));
 }
 
-std::int64_t ExtTrunc(long double x) {
-    // Checked before the cast: casting an out-of-range real to an integer is undefined.
-    constexpr long double kTwoTo63 = 0x1p63L;
-    if (!(x < kTwoTo63 && x >= -kTwoTo63)) throw EInvalidOp();
-    return static_cast<std::int64_t>(x);
+std::int64_t ExtTrunc(Extended x) {
+    // Checked before the conversion: out of range, the x87's conversion is undefined.
+    if (!x.fitsInt64()) throw EInvalidOp();
+    return x.toInt64();
 }
 
-long double ExtFrac(long double x) { return x - std::trunc(x); }
+Extended ExtFrac(Extended x) { return x.frac(); }
 
 std::int64_t Int64Div(std::int64_t a, std::int64_t b) {
     if (b == 0) throw EDivByZero();

@@ -9,8 +9,8 @@ set -euo pipefail
 
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev"
-  [gui]="qt6-base-dev qt6-translations-l10n fonts-liberation2 librsvg2-bin"
-  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev parallel bash-completion strace python3"
+  [gui]="qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core librsvg2-bin"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev parallel bash-completion strace python3 at-spi2-core python3-pyatspi dbus"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"
   [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
@@ -35,10 +35,18 @@ if ! command -v dpkg-query >/dev/null; then
   exit 0
 fi
 
+# A name without an architecture is this machine's package (or an architecture-independent one):
+# with arm64 added, dpkg lists libgmp-dev once per architecture.
+native=$(dpkg --print-architecture)
 missing=()
 for p in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  arches="$native all"
+  [[ $p == *:* ]] && arches=${p##*:}
+  installed=no
+  while read -r arch status; do
+    [[ " $arches " == *" $arch "* && $status == "install ok installed" ]] && installed=yes
+  done < <(dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null || true)
+  [[ $installed == yes ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -3,7 +3,8 @@
 # program under Xvfb (no window manager, so no frames), into packaging/screenshots/:
 #   main-window.png  the window after converting 1A,8 from base 16 to base 10, precision 5
 #   error-box.png    the error box of a target base 1
-#   details.png      the details window (Ctrl+D), when the program has one
+#   details.png      the details window (Ctrl+D) of FF,8 from base 16 to base 2, precision 10:
+#                    the answer in words, the reading of the numeral, the shortcut, the tables
 #   scripts/screenshots.sh
 # Only Debian packages: Xvfb, xdotool, xwininfo and ImageMagick's import.
 set -euo pipefail
@@ -70,14 +71,18 @@ convert_boxes 16 1A,8 10 5
 sleep 0.5
 shot "$win" "$out/main-window.png"
 
-# Ctrl+D opens the details window in the versions that have one.
+# Ctrl+D opens the details window in the versions that have one; hexadecimal to binary shows
+# the shortcut beside the tables.
+convert_boxes 16 FF,8 2 10
+sleep 0.3
 xdotool mousemove --window "$win" 244 290 click 1
 xdotool key --clearmodifiers ctrl+d
 details=$(timeout 3 xdotool search --sync --onlyvisible --name "^$details_title\$" 2>/dev/null | head -n 1 || true)
 if [[ -n $details ]]; then
   sleep 0.5
   shot "$details" "$out/details.png"
-  xdotool key --window "$details" Escape
+  # Escape closes it, and the window may be gone before the key's release reaches it.
+  xdotool key --window "$details" Escape 2>/dev/null || true
   xdotool windowunmap "$details" 2>/dev/null || true
 else
   echo "no window '$details_title' after Ctrl+D: no details screenshot" >&2

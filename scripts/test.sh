@@ -4,6 +4,8 @@
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   scripts/test.sh --release    optimised build (Release, -O3), as a user or packager builds it,
 #                                with warnings as errors, in build-release/
+#   scripts/test.sh --soft       the extended real in software (RADIXCONV_SOFT_EXTENDED=ON), as
+#                                every machine without the x87 computes it, in build-soft/
 #   scripts/test.sh --aarch64    the command line and its tests cross-built for 64-bit ARM Linux
 #                                in build-aarch64/, run through qemu-user (no window)
 set -euo pipefail
@@ -20,11 +22,14 @@ case "${1:-}" in
   --release)
     dir=build-release
     flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  --soft)
+    dir=build-soft
+    flags+=(-DRADIXCONV_SOFT_EXTENDED=ON) ;;
   --aarch64)
     dir=build-aarch64
     groups=(build test aarch64)
     flags+=(--toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DRADIXCONV_BUILD_GUI=OFF) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --release | --aarch64]" >&2; exit 2 ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release | --soft | --aarch64]" >&2; exit 2 ;;
 esac
 
 bash scripts/deps.sh "${groups[@]}"

@@ -6,10 +6,10 @@
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
-std::string ExtendedToDecimal(long double x, std::size_t maxFraction) {
-    if (x == 0.0L) return "0";
+std::string ExtendedToDecimal(rtl::Extended x, std::size_t maxFraction) {
+    if (x.isZero()) return "0";
     // x = significand * 2^exponent with a 64-bit integer significand.
-    const rtl::Float80 fields = rtl::Float80Fields(x);
+    const rtl::Float80 fields = x.fields();
     std::uint64_t significand = fields.significand;
     long exponent = rtl::Float80Scale(fields.exponent);
     while ((significand & 1u) == 0) {

@@ -21,13 +21,14 @@ void KeepRow(std::vector<Row>& rows, std::size_t& leftOut, Make make) {
 }
 
 // The sum of digit * base^(n-1-i) over the digits text[begin, end), most significant first.
-long double PlainSum(std::string_view text, std::size_t begin, std::size_t end, std::uint8_t base) {
-    long double sum = 0.0L;
+rtl::Extended PlainSum(std::string_view text, std::size_t begin, std::size_t end,
+                       std::uint8_t base) {
+    rtl::Extended sum;
     for (std::size_t i = begin; i < end; ++i) {
         // The power before the digit: an overflowing power is reported before a bad digit.
-        const long double power = PlainPower(base, end - 1 - i);
+        const rtl::Extended power = PlainPower(base, end - 1 - i);
         const std::uint8_t digit = NumeralDigitToInt(text, i, base);
-        const long double term = rtl::ExtMul(digit, power);
+        const rtl::Extended term = rtl::ExtMul(digit, power);
         sum = rtl::ExtAdd(sum, term);
     }
     return sum;
@@ -35,11 +36,12 @@ long double PlainSum(std::string_view text, std::size_t begin, std::size_t end, 
 
 }  // namespace
 
-long double PlainPower(std::uint8_t base, std::size_t k) {
-    if (k == 0) return 1.0L;
-    if (base == 0) return 0.0L;
-    long double result = 1.0L;
-    long double x = base;
+rtl::Extended PlainPower(std::uint8_t base, std::size_t k) {
+    const rtl::Extended one(1u);
+    if (k == 0) return one;
+    if (base == 0) return rtl::Extended();
+    rtl::Extended result = one;
+    rtl::Extended x(base);
     // At most 64 rounds, one per bit of k.
     for (;;) {
         if (k & 1u) result = rtl::ExtMul(result, x);
@@ -50,17 +52,17 @@ long double PlainPower(std::uint8_t base, std::size_t k) {
     return result;
 }
 
-long double PlainStrToNumber(std::string_view text, std::uint8_t base) {
+rtl::Extended PlainStrToNumber(std::string_view text, std::uint8_t base) {
     // The empty text is the reader's own error, with its own message.
     if (text.empty()) return NradixStrToNumber(std::string(), base);
     rtl::ExtendedFpuScope fpu;
     const std::size_t comma = text.find(',');
     const std::size_t intEnd = comma == std::string_view::npos ? text.size() : comma;
     const std::size_t fracBegin = comma == std::string_view::npos ? text.size() : comma + 1;
-    const long double intValue = PlainSum(text, 0, intEnd, base);
-    const long double fracNumerator = PlainSum(text, fracBegin, text.size(), base);
-    const long double fracScale = PlainPower(base, text.size() - fracBegin);
-    const long double fracValue = rtl::ExtDiv(fracNumerator, fracScale);
+    const rtl::Extended intValue = PlainSum(text, 0, intEnd, base);
+    const rtl::Extended fracNumerator = PlainSum(text, fracBegin, text.size(), base);
+    const rtl::Extended fracScale = PlainPower(base, text.size() - fracBegin);
+    const rtl::Extended fracValue = rtl::ExtDiv(fracNumerator, fracScale);
     return rtl::ExtAdd(intValue, fracValue);
 }
 
@@ -69,9 +71,9 @@ std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::
     rtl::ExtendedFpuScope fpu;
 
     // The source is read completely before anything on the target side is checked.
-    const long double x = PlainStrToNumber(srcText, srcBase);
+    const rtl::Extended x = PlainStrToNumber(srcText, srcBase);
     std::int64_t v = rtl::ExtTrunc(x);
-    long double f = rtl::ExtFrac(x);
+    rtl::Extended f = rtl::ExtFrac(x);
     CheckTargetBase(trgBase);
     if (working != nullptr) {
         working->number = ExtendedToDecimal(x);
@@ -93,11 +95,11 @@ std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::
         v = q;
     } while (v != 0);
 
-    if (f == 0.0L) return digits;
+    if (f.isZero()) return digits;
     digits += ',';
     // At most 255 multiplications, the largest precision.
     for (unsigned n = precision; n > 0; --n) {
-        const long double y = rtl::ExtMul(f, trgBase);
+        const rtl::Extended y = rtl::ExtMul(f, trgBase);
         const std::string digit = IntToDigit(static_cast<std::uint8_t>(rtl::ExtTrunc(y)));
         digits += digit;
         if (working != nullptr) {
@@ -106,7 +108,7 @@ std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::
             });
         }
         f = rtl::ExtFrac(y);
-        if (f == 0.0L) break;
+        if (f.isZero()) break;
     }
     return digits;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rtl/Extended.h"
+
 // The rows a table shows; the rest are counted, not written.
 inline constexpr std::size_t kShownRows = 64;
 // A number with more digits than this is shown cut in the middle (rtl::CutInMiddle).
@@ -42,11 +44,11 @@ struct Working {
 // The exact decimal text of a finite non-negative extended real, with a comma: every extended
 // real is an integer over a power of two, so its decimal expansion ends. Past `maxFraction`
 // fraction digits the text is cut and "…" added.
-//   ExtendedToDecimal(26.5L)           -> "26,5"
-//   ExtendedToDecimal(0x1p-3L)         -> "0,125"
-//   ExtendedToDecimal(0.1L)            ->
+//   ExtendedToDecimal(0x1a.8p+0)                -> "26,5"
+//   ExtendedToDecimal(0x8p-6)                   -> "0,125"
+//   ExtendedToDecimal(0xc.ccccccccccccccdp-7)   ->
 //   "0,1000000000000000000013552527156068805425093160010874271392822265625"
-std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
+std::string ExtendedToDecimal(rtl::Extended x, std::size_t maxFraction = 80);
 
 // The plain scheme of the conversion: one rounded extended-real operation per statement, through
 // rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts
@@ -57,10 +59,10 @@ std::string ExtendedToDecimal(long double x, std::size_t maxFraction = 80);
 //   PlainStrToNumber("1A,8", 16)          -> 26.5
 //   PlainTransform(10, "0,29", 10, 2)     -> "0,28"
 // base^k by binary exponentiation from the lowest bit of k: k == 0 -> 1; base 0 -> 0.
-long double PlainPower(std::uint8_t base, std::size_t k);
+rtl::Extended PlainPower(std::uint8_t base, std::size_t k);
 // NradixStrToNumber's value: each part a sum of digit * power, most significant first; the
 // fraction's sum divided by base^m; the two parts added last.
-long double PlainStrToNumber(std::string_view text, std::uint8_t base);
+rtl::Extended PlainStrToNumber(std::string_view text, std::uint8_t base);
 // TransformNumberStr's result. With `working`, each step is recorded there as well.
 std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                            std::uint8_t precision, Working* working = nullptr);
@@ -86,3 +88,29 @@ Working TransformExactSteps(std::uint8_t srcBase, std::string srcText, std::uint
 // The working as lines of text (UTF-8, Russian captions), each line ending in '\n', columns
 // aligned; a table with rows left out ends in a line "  … пропущено строк: N".
 std::string WorkingToText(const Working& working);
+
+// The numeral read as a student writes it on the board, each digit's value times the base to
+// the power of its place, and the exact value in decimal (the exact mode's, with a period in
+// parentheses where it has one), under a caption line; long sums keep their first and last 16
+// terms, long lines are wrapped. Empty where the numeral is not plain digits of `base` (2..36)
+// around at most one comma.
+//   NumeralReadingText("FF,8", 16) -> "Чтение числа: …\n  FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ =
+//                                     255,5₁₀\n"  (one line)
+//   NumeralReadingText("0,1", 3)   -> "…  0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀\n"
+//   NumeralReadingText("0,(3)", 10) -> ""         a period is no finite sum
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base);
+
+// Where both bases are powers of one base (2, 4, 8, 16; 3, 9, 27; …), the shortcut: each source
+// digit becomes a group of digits of that base, and groups taken from the comma outwards become
+// the target's digits; the exact result, with no precision, closes it. Empty for other bases and
+// for a numeral NumeralReadingText would not read.
+//   DigitGroupsText("FF,8", 16, 2) -> "Короткий путь: …\n  F → 1111, F → 1111, 8 → 1000\n
+//                                     FF,8₁₆ = 11111111,1₂\n"
+//   DigitGroupsText("77", 8, 16)   -> through base 2: "7 → 111, 7 → 111", then "0011 → 3,
+//                                     1111 → F", then "77₈ = 111111₂ = 3F₁₆"
+//   DigitGroupsText("12", 10, 2)   -> ""
+std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase);
+
+// Words joined into lines of at most 78 columns (a longer word keeps a line of its own), each line
+// starting with `indent` and ending in '\n'.
+std::string WrapWords(std::string_view text, std::string_view indent = {});

@@ -1,5 +1,7 @@
 #include "ui/uMain.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,6 +55,39 @@ void FitLabelsToText(const QWidget& form) {
     }
 }
 
+// A plain QWidget is a "client" (at-spi's "filler") to assistive technology; the program's two
+// windows are windows, named by their titles.
+QAccessibleInterface* WindowsAsWindows(const QString& className, QObject* object) {
+    if (className != QLatin1String("TfrmMain") && className != QLatin1String("TfrmDetails"))
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow()) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+// Names and descriptions for assistive technology, around the form: the two base boxes share
+// the caption "Основание системы счисления:", so each gets a name of its own.
+void DescribeForAssistiveTechnology(TfrmMain& form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowsAsWindows);
+        return true;
+    }();
+    static_cast<void>(installed);
+    form.setAccessibleName(form.windowTitle());
+    form.edSrcBase->setAccessibleName(QStringLiteral("Основание исходной системы счисления"));
+    form.edSrcNum->setAccessibleName(QStringLiteral("Исходное число"));
+    form.edTrgPrecision->setAccessibleName(QStringLiteral("Точность преобразования"));
+    form.edTrgBase->setAccessibleName(QStringLiteral("Основание результирующей системы счисления"));
+    form.edTrgNum->setAccessibleName(QStringLiteral("Результирующее число"));
+    form.edTrgNum->setAccessibleDescription(
+        QStringLiteral("Результат перевода; Ctrl+D открывает подробности перевода"));
+    form.btnTransform->setAccessibleDescription(
+        QStringLiteral("Переводит число; Ctrl+D открывает подробности перевода"));
+    // The same words for the mouse.
+    form.edTrgNum->setToolTip(QStringLiteral("Результат перевода. Подробности перевода: Ctrl+D"));
+    form.btnTransform->setToolTip(QStringLiteral("Перевести число. Подробности перевода: Ctrl+D"));
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
@@ -71,6 +106,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     if (screen != nullptr) move(PlaceOnScreen(geometry(), screen->availableGeometry()));
 
     connect(btnTransform, &QPushButton::clicked, this, &TfrmMain::btnTransformClick);
+    DescribeForAssistiveTechnology(*this);
 
     auto* detailsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(detailsKey, &QShortcut::activated, this, &TfrmMain::showDetails);

@@ -9,7 +9,10 @@
 //
 // Around the form: when the error box closes, the box at fault gets the focus with the bad
 // character (or its whole text) selected; Ctrl+D, or "Подробности…" in the result box's context
-// menu, opens the details window, which shows the last click and follows each later one.
+// menu, opens the details window, which shows the last click and follows each later one; the
+// result box and the convert button name Ctrl+D in their tooltips. For assistive technology the
+// two windows are windows, each box has a name of its own (the two base boxes share a caption)
+// and the result box is described as the result.
 #include <QPoint>
 #include <QRect>
 #include <QString>

@@ -252,6 +252,14 @@ INSTANTIATE_TEST_SUITE_P(Clicks, BoxesToDetailsTest, ::testing::ValuesIn(kDetail
 TEST(DetailsToText, GoodClick) {
     const BoxTexts boxes{"10", "0,29", "266", "2"};
     const std::string expected =
+        "Ответ: 0,28\n"
+        "Точный результат: 0,29 (точно)\n"
+        "Почему 0,28, а не 0,29: число 0,29₁₀ нельзя записать конечной двоичной дробью,\n"
+        "поэтому 80-битное вещественное число, через которое идёт перевод, хранит\n"
+        "близкое к нему значение 0,2899999999999999999924105847…₁₀, чуть меньше\n"
+        "введённого. Из его дробной части берётся столько цифр, сколько задано\n"
+        "точностью (2), остальные отбрасываются, а не округляются: получается 0,28.\n"
+        "\n"
         "Исходное представление числа\n"
         "  основание системы счисления: 10\n"
         "  исходное число: 0,29\n"
@@ -266,9 +274,17 @@ TEST(DetailsToText, GoodClick) {
         "Точный перевод: 0,29 — точно\n"
         "\n"
         "Ход перевода\n";
-    // The working is the command line's --steps text of the same boxes, unchanged.
-    EXPECT_EQ(DetailsToText(BoxesToDetails(boxes)),
-              expected + WorkingToText(BoxesToWorking(boxes)));
+    // The working is the command line's --steps text of the same boxes, unchanged: the reading
+    // of the numeral, then the tables.
+    const std::string working = BoxesToStepsText(boxes, false);
+    EXPECT_EQ(working.rfind(
+                  "Чтение числа: каждая цифра умножается на основание в степени её разряда\n"
+                  "  0,29₁₀ = 0·10⁰ + 2·10⁻¹ + 9·10⁻² = 0,29₁₀\n"
+                  "Число: 0,28999999999999999999241058479260146896194783039391040802001953125\n",
+                  0),
+              0u)
+        << working;
+    EXPECT_EQ(DetailsToText(BoxesToDetails(boxes)), expected + working);
 }
 
 TEST(DetailsToText, FailedClicks) {
@@ -279,6 +295,11 @@ TEST(DetailsToText, FailedClicks) {
     } kRows[] = {
         {"caret_under_second_comma",
          {"10", "1,2,3", "2", "5"},
+         "Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 4\n"
+         "  1,2,3\n"
+         "     ^\n"
+         "\n"
          "Исходное представление числа\n"
          "  основание системы счисления: 10\n"
          "  исходное число: 1,2,3\n"
@@ -287,16 +308,14 @@ TEST(DetailsToText, FailedClicks) {
          "  точность преобразования: 5\n"
          "  результирующее число: не изменилось, перевод не удался\n"
          "\n"
-         "Ошибка: DigitToInt. Неизвестный символ в представлении числа!\n"
-         "Поле с ошибкой: исходное число, символ 4\n"
-         "  1,2,3\n"
-         "     ^\n"
-         "\n"
          "Точного перевода нет: ExactStrToRational. Неизвестный символ в представлении "
          "числа!\n"},
         // Before the numbers are read, each box shows its text; the caret counts characters.
         {"precision_not_integer",
          {"q", "щ", "10", "abc"},
+         "Перевод не удался: 'abc' is not a valid integer value.\n"
+         "Поле с ошибкой: точность преобразования\n"
+         "\n"
          "Исходное представление числа\n"
          "  основание системы счисления: «q»\n"
          "  исходное число: щ\n"
@@ -304,13 +323,15 @@ TEST(DetailsToText, FailedClicks) {
          "  основание системы счисления: «10»\n"
          "  точность преобразования: «abc»\n"
          "  результирующее число: не изменилось, перевод не удался\n"
-         "\n"
-         "Ошибка: 'abc' is not a valid integer value.\n"
-         "Поле с ошибкой: точность преобразования\n"
          "\n"},
         // The bad letter is two bytes and one column.
         {"caret_under_cyrillic",
          {"10", "12щ5", "2", "5"},
+         "Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 3\n"
+         "  12щ5\n"
+         "    ^\n"
+         "\n"
          "Исходное представление числа\n"
          "  основание системы счисления: 10\n"
          "  исходное число: 12щ5\n"
@@ -318,11 +339,6 @@ TEST(DetailsToText, FailedClicks) {
          "  основание системы счисления: 2\n"
          "  точность преобразования: 5\n"
          "  результирующее число: не изменилось, перевод не удался\n"
-         "\n"
-         "Ошибка: DigitToInt. Неизвестный символ в представлении числа!\n"
-         "Поле с ошибкой: исходное число, символ 3\n"
-         "  12щ5\n"
-         "    ^\n"
          "\n"
          "Точного перевода нет: ExactStrToRational. Неизвестный символ в представлении "
          "числа!\n"},
@@ -347,6 +363,103 @@ TEST(DetailsToText, LongNumeralShowsTheFaultsSurroundings) {
         "   " +
         std::string(40, ' ') + "^\n";
     EXPECT_NE(text.find(caret), std::string::npos) << text;
+}
+
+// The lines before the first blank line: the answer in words, or the fault with its hints.
+std::string AnswerOf(const BoxTexts& boxes) {
+    const std::string text = DetailsToText(BoxesToDetails(boxes));
+    return text.substr(0, text.find("\n\n") + 1);
+}
+
+TEST(DetailsToText, AnswerInWordsComesFirst) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::string expected;
+    } kRows[] = {
+        {"exact",
+         {"16", "FF,8", "2", "10"},
+         "Ответ: 11111111,1\n"
+         "Точный результат: 11111111,1 (точно)\n"
+         "Результат точный.\n"},
+        // The digits past the precision of a periodic result are cut; 0,1 is stored a little
+        // high, which these ten digits do not show.
+        {"periodic_cut_by_precision",
+         {"10", "0,1", "2", "10"},
+         "Ответ: 0,0001100110\n"
+         "Точный результат: 0,0(0011) (периодическая дробь: предпериод 1, период 4)\n"
+         "Почему они различаются: точный результат — периодическая дробь, её цифры не\n"
+         "кончаются, а точность — 10. Лишние цифры отбрасываются, а не округляются.\n"
+         "Число 0,1₁₀ нельзя записать конечной двоичной дробью, поэтому 80-битное\n"
+         "вещественное число, через которое идёт перевод, хранит близкое к нему значение\n"
+         "0,1000000000000000000013552527…₁₀, чуть больше введённого. На цифрах\n"
+         "результата это не сказалось.\n"},
+        {"cut_by_precision",
+         {"10", "0,1", "3", "3"},
+         "Ответ: 0,002\n"
+         "Точный результат: 0,002 (отсечено, следующая цифра 2)\n"
+         "Почему они различаются: у точного результата больше цифр после запятой, а\n"
+         "точность — 3. Лишние цифры отбрасываются, а не округляются. Число 0,1₁₀ нельзя\n"
+         "записать конечной двоичной дробью, поэтому 80-битное вещественное число, через\n"
+         "которое идёт перевод, хранит близкое к нему значение\n"
+         "0,1000000000000000000013552527…₁₀, чуть больше введённого. На цифрах\n"
+         "результата это не сказалось.\n"},
+        // A binary fraction of 65 digits has 62 significant ones: stored exactly, yet each
+        // product by ten is rounded to 64 bits.
+        {"products_rounded",
+         {"2", "0,00011001100110011001100110011001100110011001100110011001100110011", "10", "30"},
+         "Ответ: 0,099999999999999999991326382620\n"
+         "Точный результат: 0,099999999999999999994578989137 (отсечено, следующая цифра 5)\n"
+         "Почему 0,099999999999999999991326382620, а не\n"
+         "0,099999999999999999994578989137: при каждом умножении дробной части на\n"
+         "основание 80-битное вещественное число округляет произведение до 64 двоичных\n"
+         "цифр, и погрешность дошла до цифр результата. Цифры сверх точности (30)\n"
+         "отбрасываются, а не округляются.\n"},
+        {"no_exact_result",
+         {"10", "5", "40", "0"},
+         "Ответ: 5\n"
+         "Точного результата нет: RationalToExactStr. Основание системы счисления должно\n"
+         "быть от 2 до 36!\n"},
+        // The error box's text as it is, then the hint, wrapped.
+        {"point_for_comma",
+         {"10", "12.5", "2", "5"},
+         "Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 3\n"
+         "  12.5\n"
+         "    ^\n"
+         "Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.\n"},
+        {"cyrillic_es",
+         {"16", "1С", "10", "5"},
+         "Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n"
+         "Поле с ошибкой: исходное число, символ 2\n"
+         "  1С\n"
+         "   ^\n"
+         "Подсказка: «С» здесь — русская заглавная «С», а цифра пишется латинской буквой\n"
+         "«C» (цифра 12).\n"},
+        {"blank_after_precision",
+         {"10", "1", "2", "5 "},
+         "Перевод не удался: '5 ' is not a valid integer value.\n"
+         "Поле с ошибкой: точность преобразования\n"
+         "Подсказка: в конце поля «точность преобразования» стоит пробел, уберите его.\n"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(AnswerOf(row.boxes), row.expected);
+    }
+}
+
+// Where both bases are powers of two, the working has the shortcut after the reading.
+TEST(DetailsToText, WorkingReadsTheNumeralAndTakesTheShortcut) {
+    const std::string text = DetailsToText(BoxesToDetails({"16", "FF,8", "2", "10"}));
+    const std::string expected =
+        "Ход перевода\n"
+        "Чтение числа: каждая цифра умножается на основание в степени её разряда\n"
+        "  FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ = 255,5₁₀\n"
+        "Короткий путь: 16 = 2⁴, каждая цифра — группа из 4 цифр по основанию 2\n"
+        "  F → 1111, F → 1111, 8 → 1000\n"
+        "  FF,8₁₆ = 11111111,1₂\n"
+        "Число: 255,5\n";
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ case $name in
   all_empty)         expect 1 "" "'' is not a valid integer value.$nl" -- "" "" "" "" ;;
   reading_order)     expect 1 "" "'abc' is not a valid integer value.$nl" -- q 1 10 abc ;;
   # A numeral's bad character is shown under a caret on two more lines.
-  own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl 5$nl^$nl" -- 10 " 5" 10 0 ;;
+  own_message)       expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!$nl 5$nl^${nl}Подсказка: в начале поля «исходное число» стоит пробел, уберите его.$nl" -- 10 " 5" 10 0 ;;
   division_by_zero)  expect 1 "" "Division by zero.$nl" -- 10 5 0 3 ;;
   target_base_one)   expect 1 "" "TransformNumberStr. Основание системы счисления должно быть >= 2!$nl" -- 10 5 1 3 ;;
   # A box text of 1,500 characters was quoted whole here while the window's error box cut it.

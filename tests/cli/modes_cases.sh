@@ -40,7 +40,10 @@ error: В строке должно быть 4 поля, разделённых 
 "
     expect 1 "$expected" "" "$input" -- --exact --batch ;;
   steps_default)
-    expected="Число: 26,5
+    # The reading of the numeral first, as a student writes it.
+    expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
+  1A,8₁₆ = 1·16¹ + 10·16⁰ + 8·16⁻¹ = 26,5₁₀
+Число: 26,5
 Целая часть: делим на 10, остатки снизу вверх дают цифры
   делимое   частное   остаток   цифра
   26        2         6         6
@@ -53,7 +56,9 @@ error: В строке должно быть 4 поля, разделённых 
     expect 0 "$expected" "" -- --steps 16 1A,8 10 5 ;;
   steps_tenth)
     # The 80-bit values the conversion really used: 0,29 is read a little low, hence 0,28.
-    expected="Число: 0,28999999999999999999241058479260146896194783039391040802001953125
+    expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
+  0,29₁₀ = 0·10⁰ + 2·10⁻¹ + 9·10⁻² = 0,29₁₀
+Число: 0,28999999999999999999241058479260146896194783039391040802001953125
 Целая часть: делим на 10, остатки снизу вверх дают цифры
   делимое   частное   остаток   цифра
   0         0         0         0
@@ -65,7 +70,9 @@ error: В строке должно быть 4 поля, разделённых 
 "
     expect 0 "$expected" "" -- --steps 10 0,29 10 2 ;;
   steps_exact)
-    expected="Число: 1/10
+    expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
+  0,1₁₀ = 0·10⁰ + 1·10⁻¹ = 0,1₁₀
+Число: 1/10
 Целая часть: делим на 3, остатки снизу вверх дают цифры
   делимое   частное   остаток   цифра
   0         0         0         0
@@ -80,7 +87,13 @@ error: В строке должно быть 4 поля, разделённых 
 "
     expect 0 "$expected" "" -- --steps --exact 10 0,1 3 10 ;;
   steps_exact_first)
-    expected="Число: 1/27
+    # 9 is 3 squared: each digit is two ternary digits.
+    expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
+  0,03₉ = 0·9⁰ + 0·9⁻¹ + 3·9⁻² = 0,(037)₁₀
+Короткий путь: 9 = 3², каждая цифра — группа из 2 цифр по основанию 3
+  0 → 00, 0 → 00, 3 → 10
+  0,03₉ = 0,001₃
+Число: 1/27
 Целая часть: делим на 3, остатки снизу вверх дают цифры
   делимое   частное   остаток   цифра
   0         0         0         0
@@ -94,7 +107,7 @@ error: В строке должно быть 4 поля, разделённых 
 "
     expect 0 "$expected" "" -- --exact --steps 9 0,03 3 12 ;;
   steps_error)
-    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1,29$nl   ^$nl" -- --steps 9 1,29 10 5 ;;
+    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1,29$nl   ^${nl}Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4 5 6 7 8.$nl" -- --steps 9 1,29 10 5 ;;
   caret_default)
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1,2,3$nl   ^$nl" -- 10 1,2,3 10 5 ;;
   caret_cyrillic)
@@ -102,7 +115,30 @@ error: В строке должно быть 4 поля, разделённых 
     # Any byte above 127 is no digit, so a Cyrillic letter is itself the first offending character.
     expect 1 "" "ExactStrToRational. Неизвестный символ в представлении числа!${nl}1щx$nl ^$nl" -- --exact 10 1щx 10 5 ;;
   caret_no_such_digit)
-    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1e3$nl ^$nl" -- 10 1e3 10 5 ;;
+    expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1e3$nl ^${nl}Подсказка: в системе счисления с основанием 10 цифры 0 1 2 3 4 5 6 7 8 9.$nl" -- 10 1e3 10 5 ;;
+  hint_comma)
+    # The error box's text as it is, the caret line, then the hint.
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}12.5$nl  ^${nl}Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.$nl" -- 10 12.5 2 5
+    expect 1 "" "ExactStrToRational. Неизвестный символ в представлении числа!${nl}12.5$nl  ^${nl}Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.$nl" -- --exact 10 12.5 2 5 ;;
+  hint_cyrillic)
+    # A Cyrillic С typed for the digit C; base 10 has no C either, so its digits follow.
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1С$nl ^${nl}Подсказка: «С» здесь — русская заглавная «С», а цифра пишется латинской буквой «C» (цифра 12).$nl" -- 16 1С 10 5
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}С$nl^${nl}Подсказка: «С» здесь — русская заглавная «С», а цифра пишется латинской буквой «C» (цифра 12).${nl}Подсказка: в системе счисления с основанием 10 цифры 0 1 2 3 4 5 6 7 8 9.$nl" -- 10 С 2 5 ;;
+  hint_exact_digits)
+    # The exact mode's digits run to Z.
+    expect 1 "" "ExactStrToRational. В данной системе счисления нет такой цифры!${nl}K$nl^${nl}Подсказка: в системе счисления с основанием 20 цифры 0 1 2 3 4 5 6 7 8 9 A B C D E F G H I J.$nl" -- --exact 20 K 10 5 ;;
+  steps_shortcut)
+    # Hexadecimal to binary: four bits per digit, beside the general method.
+    expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
+  FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ = 255,5₁₀
+Короткий путь: 16 = 2⁴, каждая цифра — группа из 4 цифр по основанию 2
+  F → 1111, F → 1111, 8 → 1000
+  FF,8₁₆ = 11111111,1₂
+Число: 255,5
+"
+    out=$("$cli" --steps 16 FF,8 2 10); rc=$?
+    [[ $rc == 0 && $out == "$expected"* && $out == *"Результат: 11111111,1" ]] ||
+      { echo "bad shortcut working: rc=$rc"; printf '%s\n' "$out"; fail=1; } ;;
   caret_tab)
     # A TAB is itself an unknown symbol, so the caret stands under it.
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1	x$nl ^$nl" -- 10 "1	x" 10 5 ;;
@@ -129,10 +165,11 @@ error: В строке должно быть 4 поля, разделённых 
   steps_exact_long)
     # 8,000 nines once wrote 426 MB, every division in full: now 64 rows, the rest counted, and
     # each long number cut in the middle. The result line stays whole (26,576 binary digits).
+    # The reading of the numeral keeps 16 terms at each end: 9 lines with its caption.
     nines=$(printf '9%.0s' $(seq 1 8000))
     out=$("$cli" --steps --exact 10 "$nines" 2 0); rc=$?
     lines=$(printf '%s\n' "$out" | wc -l)
-    [[ $rc == 0 && $lines == 70 && ${#out} -lt 40000 && $out == *"  … пропущено строк: 26512"* &&
+    [[ $rc == 0 && $lines == 79 && ${#out} -lt 40000 && $out == *"  … пропущено строк: 26512"* &&
        $out == *"Результат: 10101011110100100001"* ]] || { echo "bad long working: rc=$rc lines=$lines chars=${#out}"; fail=1; } ;;
   *) echo "unknown case $name"; exit 2 ;;
 esac

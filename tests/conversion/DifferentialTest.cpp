@@ -7,6 +7,7 @@
 #include <mpfr.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,6 +50,30 @@ Real Rounded(int (*op)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), const Re
     return r;
 }
 Real Mul(const Real& a, const Real& b) { return Rounded(mpfr_mul, a, b); }
+
+// The model's value in the hexadecimal text of rtl::Extended ("0xc.ccccccccccccccdp-7"): the
+// significand as 16 hexadecimal digits, the first before the point, trailing zeros dropped.
+std::string HexText(const Real& x) {
+    if (mpfr_zero_p(x.get())) return mpfr_signbit(x.get()) ? "-0x0p+0" : "0x0p+0";
+    mpz_t m;
+    mpz_init(m);
+    // x = m * 2^e with m of exactly 64 bits: every value the model holds fits.
+    const mpfr_exp_t e = mpfr_get_z_2exp(m, x.get());
+    std::string digits(mpz_sizeinbase(m, 16) + 2, '\0');
+    mpz_get_str(digits.data(), 16, m);
+    digits.resize(std::strlen(digits.c_str()));
+    mpz_clear(m);
+    const bool negative = digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    const long exponent = static_cast<long>(e) + 60;  // the point after the first of 16 digits
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string text = negative ? "-0x" : "0x";
+    text += digits[0];
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    text += exponent < 0 ? "p-" : "p+";
+    text += std::to_string(exponent < 0 ? -exponent : exponent);
+    return text;
+}
 Real Add(const Real& a, const Real& b) { return Rounded(mpfr_add, a, b); }
 Real Div(const Real& a, const Real& b) { return Rounded(mpfr_div, a, b); }
 
@@ -225,18 +250,18 @@ TEST_F(Differential, ReadingAgreesBitForBit) {
         const Input in = gen.next();
         SCOPED_TRACE("base " + std::to_string(in.srcBase) + " text " + in.src.substr(0, 80));
         std::string expected;
-        long double expectedValue = 0;
+        std::string expectedValue;
         try {
-            expectedValue = mpfr_get_ld(ModelRead(in.src, in.srcBase).get(), MPFR_RNDN);
+            expectedValue = HexText(ModelRead(in.src, in.srcBase));
         } catch (const ModelError& e) {
             expected = e.outcome;
         }
-        long double value = 0;
+        rtl::Extended value;
         const std::string thrown = ThrownBy(
             [&] { value = NradixStrToNumber(in.src, static_cast<std::uint8_t>(in.srcBase)); });
         ASSERT_EQ(thrown, expected);
         if (expected.empty()) {
-            ASSERT_EQ(value, expectedValue);
+            ASSERT_EQ(value.text(), expectedValue);
         }
     }
 }

@@ -44,8 +44,8 @@ std::string Got(const Case& c) {
 }
 
 // The value's fields, so that two values compare bit for bit.
-std::string Bits(long double x) {
-    const rtl::Float80 f = rtl::Float80Fields(x);
+std::string Bits(rtl::Extended x) {
+    const rtl::Float80 f = x.fields();
     return std::to_string(f.negative) + " " + std::to_string(f.exponent) + " " +
            std::to_string(f.significand);
 }
@@ -165,11 +165,11 @@ TEST(Equivalence, ReadingEqualsThePlainStepsBitForBit) {
         std::string expected;
         {
             rtl::ExtendedFpuScope fpu;
-            long double x = 0.0L;
+            rtl::Extended x;
             expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
             if (expected.empty()) expected = Bits(x);
         }
-        long double y = 0.0L;
+        rtl::Extended y;
         std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
         if (got.empty()) got = Bits(y);
         ASSERT_EQ(got, expected) << "base " << int{base} << ", text '" << text << "'";

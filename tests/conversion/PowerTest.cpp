@@ -19,12 +19,12 @@ namespace {
 constexpr char kOverflow[] = "EOverflow: Floating point overflow";
 
 // Both calls' outcome: the ten bytes of the value, or the exception.
-std::string Outcome(long double (*power)(std::uint8_t, std::size_t), std::uint8_t base,
+std::string Outcome(rtl::Extended (*power)(std::uint8_t, std::size_t), std::uint8_t base,
                     std::size_t k) {
-    long double value = 0.0L;
+    rtl::Extended value;
     const std::string thrown = ThrownBy([&] { value = power(base, k); });
     if (!thrown.empty()) return thrown;
-    const rtl::Float80 f = rtl::Float80Fields(value);
+    const rtl::Float80 f = value.fields();
     return std::to_string(f.exponent) + " " + std::to_string(f.significand);
 }
 
@@ -61,13 +61,13 @@ TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
 TEST(PowerOfBase, FirstOverflowIsWhereTheExtendedRangeEnds) {
     // 2^16383 is the largest power of two below the top of the range.
     rtl::ExtendedFpuScope fpu;
-    EXPECT_EQ(PowerOfBase(2, 16383), 0x1p16383L);
+    EXPECT_EQ(PowerOfBase(2, 16383).text(), "0x8p+16380");
     EXPECT_EQ(ThrownBy([] { PowerOfBase(2, 16384); }), kOverflow);
-    EXPECT_EQ(PowerOfBase(16, 4095), 0x1p16380L);
+    EXPECT_EQ(PowerOfBase(16, 4095).text(), "0x8p+16377");
     EXPECT_EQ(ThrownBy([] { PowerOfBase(16, 4096); }), kOverflow);
     // 10^19 is the last exact decimal power of the table; 10^20 comes from kept squares.
-    EXPECT_EQ(PowerOfBase(10, 19), 10000000000000000000.0L);
-    EXPECT_EQ(PowerOfBase(10, 20), 100000000000000000000.0L);
+    EXPECT_EQ(PowerOfBase(10, 19).text(), "0x8.ac7230489e8p+60");  // 10^19
+    EXPECT_EQ(PowerOfBase(10, 20).text(), "0xa.d78ebc5ac62p+63");  // 10^20, exact too
 }
 
 }  // namespace

@@ -2,54 +2,62 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <type_traits>
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "tests/support/ExtendedLiteral.h"
 #include "tests/support/Outcome.h"
 
 namespace {
 
-std::uint16_t ControlWord() {
-    std::uint16_t cw = 0;
-    asm volatile("fnstcw %0" : "=m"(cw));
-    return cw;
-}
+// A floating-point value never becomes an extended real by a silent conversion: a `long double`
+// literal such as 0x1p-3L is another format on most machines, and would otherwise pass through
+// the integer constructor.
+static_assert(!std::is_convertible_v<long double, rtl::Extended>);
+static_assert(!std::is_constructible_v<rtl::Extended, long double>);
+static_assert(!std::is_constructible_v<rtl::Extended, double>);
+static_assert(!std::is_constructible_v<rtl::Extended, float>);
+static_assert(std::is_convertible_v<std::uint8_t, rtl::Extended>);
+static_assert(std::is_convertible_v<std::uint64_t, rtl::Extended>);
 
-void SetControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
-
-// Keeps an operation from being folded at compile time, so the x87 unit really does it.
-long double Opaque(long double x) {
-    asm volatile("" : "+m"(x));
-    return x;
-}
+constexpr char kMax[] = "0xf.fffffffffffffffp+16380";  // the largest finite extended real
 
 TEST(ExtendedArithmetic, RaisesWhereTheRangeIsLeft) {
-    const long double max = std::numeric_limits<long double>::max();
-    EXPECT_EQ(ThrownBy([&] { rtl::ExtMul(0x1p16000L, 0x1p400L); }),
+    const rtl::Extended max = Ext(kMax);
+    EXPECT_EQ(ThrownBy([&] { rtl::ExtMul(Ext("0x1p+16000"), Ext("0x1p+400")); }),
               "EOverflow: Floating point overflow");
     EXPECT_EQ(ThrownBy([&] { rtl::ExtAdd(max, max); }), "EOverflow: Floating point overflow");
-    EXPECT_EQ(ThrownBy([&] { rtl::ExtSub(-max, max); }), "EOverflow: Floating point overflow");
-    EXPECT_EQ(ThrownBy([&] { rtl::ExtDiv(max, 0.5L); }), "EOverflow: Floating point overflow");
-    EXPECT_EQ(ThrownBy([&] { rtl::ExtDiv(1.0L, 0.0L); }),
+    EXPECT_EQ(ThrownBy([&] { rtl::ExtSub(Ext("-0xf.fffffffffffffffp+16380"), max); }),
+              "EOverflow: Floating point overflow");
+    EXPECT_EQ(ThrownBy([&] { rtl::ExtDiv(max, Ext("0x8p-4")); }),
+              "EOverflow: Floating point overflow");
+    EXPECT_EQ(ThrownBy([&] { rtl::ExtDiv(rtl::Extended(1u), rtl::Extended()); }),
               "EZeroDivide: Floating point division by zero");
     // Underflow is no error: the result is a denormal or zero.
-    EXPECT_EQ(rtl::ExtMul(0x1p-16000L, 0x1p-440L), 0x1p-16440L);
-    EXPECT_EQ(rtl::ExtMul(max, 1.0L), max);
+    EXPECT_EQ(rtl::ExtMul(Ext("0x1p-16000"), Ext("0x1p-440")).text(), "0x8p-16443");
+    EXPECT_EQ(rtl::ExtMul(max, rtl::Extended(1u)).text(), kMax);
 }
 
 TEST(ExtendedArithmetic, TruncatesOnlyWhatFitsSixtyFourBits) {
-    EXPECT_EQ(rtl::ExtTrunc(0x1p63L - 1.0L), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(rtl::ExtTrunc(0x1p63L - 0.5L), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(rtl::ExtTrunc(-0x1p63L), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(rtl::ExtTrunc(2.99L), 2);
-    EXPECT_EQ(rtl::ExtTrunc(-2.99L), -2);
-    EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(0x1p63L); }),
+    const std::int64_t kMaxInt = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(rtl::ExtTrunc(Ext("0xf.ffffffffffffffep+59")), kMaxInt);  // 2^63 - 1
+    EXPECT_EQ(rtl::ExtTrunc(Ext("0xf.fffffffffffffffp+59")), kMaxInt);  // 2^63 - 0.5
+    EXPECT_EQ(rtl::ExtTrunc(Ext("-0x8p+60")), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(rtl::ExtTrunc(Ext("0x2.fp+0")), 2);    // 2.9375
+    EXPECT_EQ(rtl::ExtTrunc(Ext("-0x2.fp+0")), -2);  // toward zero
+    EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(Ext("0x8p+60")); }),
               "EInvalidOp: Invalid floating point operation");
-    EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(std::numeric_limits<long double>::quiet_NaN()); }),
+    EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(Ext("-0x8.000000000000001p+60")); }),
               "EInvalidOp: Invalid floating point operation");
-    EXPECT_EQ(rtl::ExtFrac(2.75L), 0.75L);
-    EXPECT_EQ(rtl::ExtFrac(0x1p62L + 0.5L), 0.5L);
-    EXPECT_EQ(rtl::ExtFrac(0x1p-16440L), 0x1p-16440L);
+    EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(Ext("nan")); }),
+              "EInvalidOp: Invalid floating point operation");
+    EXPECT_EQ(rtl::ExtFrac(Ext("0x2.cp+0")).text(), "0xcp-4");                 // 2.75 -> 0.75
+    EXPECT_EQ(rtl::ExtFrac(Ext("0x4000000000000000.8p+0")).text(), "0x8p-4");  // 2^62 + 0.5
+    EXPECT_EQ(rtl::ExtFrac(Ext("0x1p-16440")).text(), "0x8p-16443");
+    EXPECT_EQ(rtl::ExtFrac(Ext("-0x2.cp+0")).text(), "-0xcp-4");
+    EXPECT_EQ(rtl::ExtFrac(Ext("-0x2p+0")).text(), "0x0p+0");  // an integer leaves +0
 }
 
 TEST(ExtendedArithmetic, IntegerDivisionByZeroRaises) {
@@ -59,25 +67,99 @@ TEST(ExtendedArithmetic, IntegerDivisionByZeroRaises) {
     EXPECT_EQ(rtl::Int64Mod(26, 10), 6);
 }
 
-// A process that left the x87 unit at 53-bit precision and rounding toward zero must still get
-// 64-bit, round-to-nearest results inside a conversion, and its own setting back afterwards.
-TEST(ExtendedFpuScope, ForcesFullPrecisionAndRestores) {
-    const std::uint16_t original = ControlWord();
-    const std::uint16_t doubleTowardZero =
-        static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
-    SetControlWord(doubleTowardZero);
-    const long double outside = Opaque(1.0L) + Opaque(0x1p-60L);
-    long double inside = 0;
-    {
-        rtl::ExtendedFpuScope scope;
-        inside = Opaque(1.0L) + Opaque(0x1p-60L);
-        EXPECT_EQ(Opaque(1.0L) / Opaque(3.0L), 0xa.aaaaaaaaaaaaaabp-5L);  // rounded up: nearest
+TEST(Extended, ConstructsIntegersExactly) {
+    const struct {
+        const char* name;
+        rtl::Extended value;
+        const char* text;
+    } kRows[] = {
+        {"zero", rtl::Extended(), "0x0p+0"},
+        {"byte_zero", rtl::Extended(std::uint8_t{0}), "0x0p+0"},
+        {"one", rtl::Extended(std::uint8_t{1}), "0x8p-3"},
+        {"byte_max", rtl::Extended(std::uint8_t{255}), "0xf.fp+4"},
+        {"two_to_63", rtl::Extended(std::uint64_t{1} << 63), "0x8p+60"},
+        // All 64 bits survive: no rounding on the way in.
+        {"uint64_max", rtl::Extended(std::numeric_limits<std::uint64_t>::max()),
+         "0xf.fffffffffffffffp+60"},
+        {"two_to_63_plus_1", rtl::Extended((std::uint64_t{1} << 63) + 1),
+         "0x8.000000000000001p+60"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.value.text(), row.text);
     }
-    const std::uint16_t after = ControlWord();
-    SetControlWord(original);
-    EXPECT_EQ(outside, 1.0L);
-    EXPECT_EQ(inside, 1.0L + 0x1p-60L);
-    EXPECT_EQ(after, doubleTowardZero);
+}
+
+// Each operation rounds once, to nearest-even at a 64-bit significand, onto the 2^-16445 grid
+// below the normal range, to infinity above the finite one. The expected texts come from exact
+// rationals rounded by hand, so they hold for the x87 and the software alike.
+TEST(Extended, RoundsOnceToNearestEven) {
+    const struct {
+        const char* name;
+        const char* op;
+        const char* a;
+        const char* b;
+        const char* expected;
+    } kRows[] = {
+        {"tie_to_even_down", "add", "0x8p+61", "0x8p-3", "0x8p+61"},
+        {"tie_to_even_up", "add", "0x8.000000000000001p+61", "0x8p-3", "0x8.000000000000002p+61"},
+        {"carry_out_of_the_significand", "add", "0xf.fffffffffffffffp+60", "0x8p-3", "0x8p+61"},
+        {"beyond_the_tie_rounds_up", "add", "0x8p+61", "0x8.000000000000008p-3",
+         "0x8.000000000000001p+61"},
+        // 2^64 + 1 would be a tie; the 2^-63 taken away as well puts it below: down.
+        {"sticky_below_a_tie_rounds_down", "sub", "0x8.000000000000001p+61",
+         "0x8.000000000000001p-3", "0x8p+61"},
+        {"borrow_below_a_power_of_two", "sub", "0x8p+61", "0x8p-63", "0x8p+61"},
+        {"tie_below_one_goes_to_one", "sub", "0x8p-3", "0x8p-68", "0x8p-3"},
+        {"cancellation_is_exact", "sub", "0x8.000000000000001p-3", "0x8p-3", "0x8p-66"},
+        {"product_tie_to_even", "mul", "0x8.00000008p+29", "0x8.00000008p+29", "0x8.0000001p+61"},
+        {"third", "div", "0x8p-3", "0xcp-2", "0xa.aaaaaaaaaaaaaabp-5"},
+        {"tenth", "div", "0x8p-3", "0xap+0", "0xc.ccccccccccccccdp-7"},
+        {"negative_product", "mul", "-0xcp-2", "0xap-1", "-0xfp+0"},
+        {"normal_to_denormal", "mul", "0x8p-16385", "0x8p-4", "0x8p-16386"},
+        {"denormal_tie_to_zero", "mul", "0x8p-16448", "0x8p-4", "0x0p+0"},
+        {"denormal_above_tie", "mul", "0x8p-16448", "0xcp-4", "0x8p-16448"},
+        {"denormal_tie_to_even_up", "mul", "0xcp-16447", "0x8p-4", "0x8p-16447"},
+        {"denormals_carry_into_normal", "add", "0xf.ffffffffffffffep-16386", "0x8p-16448",
+         "0x8p-16385"},
+        {"quotient_into_denormals", "div", "0x8p-16385", "0xap+0", "0xc.cccccccccccccdp-16389"},
+        {"overflow_is_infinite", "mul", "0xf.fffffffffffffffp+16380", "0x8p-2", "inf"},
+        {"tie_at_the_top_overflows", "add", "0xf.fffffffffffffffp+16380", "0x8p+16316", "inf"},
+        {"below_the_tie_at_the_top_stays", "add", "0xf.fffffffffffffffp+16380",
+         "0xf.fffffffffffffffp+16315", "0xf.fffffffffffffffp+16380"},
+        {"minus_zeros_add_to_minus_zero", "add", "-0x0p+0", "-0x0p+0", "-0x0p+0"},
+        {"difference_of_equals_is_plus_zero", "sub", "-0xap+0", "-0xap+0", "0x0p+0"},
+        {"division_by_zero_is_infinite", "div", "-0x8p-3", "0x0p+0", "-inf"},
+        // The x87's default NaN has its sign bit set.
+        {"zero_by_zero_is_nan", "div", "0x0p+0", "0x0p+0", "-nan"},
+        {"infinity_minus_infinity_is_nan", "sub", "inf", "inf", "-nan"},
+        {"infinity_times_zero_is_nan", "mul", "inf", "0x0p+0", "-nan"},
+        {"by_infinity_is_zero", "div", "0xap+0", "-inf", "-0x0p+0"},
+    };
+    rtl::ExtendedFpuScope fpu;
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const rtl::Extended a = Ext(row.a);
+        const rtl::Extended b = Ext(row.b);
+        const std::string op = row.op;
+        const rtl::Extended r = op == "add"   ? a.add(b)
+                                : op == "sub" ? a.sub(b)
+                                : op == "mul" ? a.mul(b)
+                                              : a.div(b);
+        EXPECT_EQ(r.text(), row.expected);
+    }
+}
+
+TEST(Extended, TellsZeroInfinityAndNaN) {
+    EXPECT_TRUE(rtl::Extended().isZero());
+    EXPECT_TRUE(Ext("-0x0p+0").isZero());
+    EXPECT_FALSE(Ext("0x8p-16448").isZero());
+    EXPECT_TRUE(Ext("inf").isInf());
+    EXPECT_TRUE(Ext("-inf").isInf());
+    EXPECT_FALSE(Ext("inf").isNaN());
+    EXPECT_TRUE(Ext("nan").isNaN());
+    EXPECT_FALSE(Ext("nan").isInf());
+    EXPECT_FALSE(Ext(kMax).isInf());
 }
 
 }  // namespace

@@ -3,37 +3,51 @@
 
 #include <cstdint>
 
+#include "rtl/Extended.h"
 #include "rtl/Float80.h"
 #include "rtl/Utf8.h"
+#include "tests/support/ExtendedLiteral.h"
 
 namespace {
 
 TEST(Float80, FieldsOfKnownValues) {
     const struct {
         const char* name;
-        long double value;
+        const char* text;  // Float80ToText of the fields
         std::uint64_t significand;
         std::uint16_t exponent;
         long scale;  // the power of two of the significand's lowest bit
     } kRows[] = {
-        {"one", 1.0L, 0x8000000000000000u, 16383, -63},
-        {"eighth", 0x1p-3L, 0x8000000000000000u, 16380, -66},
-        {"tenth", 0xc.ccccccccccccccdp-7L, 0xcccccccccccccccdu, 16379, -67},
-        {"two_to_63", 0x1p63L, 0x8000000000000000u, 16446, 0},
-        // The smallest denormal: exponent 0 has the scale of exponent 1.
-        {"smallest_denormal", 0x1p-16445L, 1, 0, -16445},
+        {"one", "0x8p-3", 0x8000000000000000u, 16383, -63},
+        {"eighth", "0x8p-6", 0x8000000000000000u, 16380, -66},
+        {"tenth", "0xc.ccccccccccccccdp-7", 0xcccccccccccccccdu, 16379, -67},
+        {"two_to_63", "0x8p+60", 0x8000000000000000u, 16446, 0},
+        {"largest_finite", "0xf.fffffffffffffffp+16380", 0xffffffffffffffffu, 32766, 16320},
+        {"smallest_normal", "0x8p-16385", 0x8000000000000000u, 1, -16445},
+        // Denormals: exponent 0 has the scale of exponent 1; the text is normalised.
+        {"largest_denormal", "0xf.ffffffffffffffep-16386", 0x7fffffffffffffffu, 0, -16445},
+        {"smallest_denormal", "0x8p-16448", 1, 0, -16445},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        const rtl::Float80 f = rtl::Float80Fields(row.value);
+        const rtl::Float80 f = Ext(row.text).fields();
         EXPECT_EQ(f.significand, row.significand);
         EXPECT_EQ(f.exponent, row.exponent);
         EXPECT_FALSE(f.negative);
         EXPECT_EQ(rtl::Float80Scale(f.exponent), row.scale);
-        EXPECT_EQ(rtl::Float80Value(f), row.value);
+        EXPECT_EQ(rtl::Float80ToText({row.significand, row.exponent, false}), row.text);
     }
-    EXPECT_TRUE(rtl::Float80Fields(-2.0L).negative);
-    EXPECT_EQ(rtl::Float80Value({std::uint64_t{1} << 63, 16383 + 100, false}), 0x1p100L);
+}
+
+TEST(Float80, TextOfSignsZeroAndSpecialValues) {
+    EXPECT_EQ(rtl::Float80ToText({0x8000000000000000u, 16384, true}), "-0x8p-2");
+    EXPECT_EQ(rtl::Float80ToText({0, 0, false}), "0x0p+0");
+    EXPECT_EQ(rtl::Float80ToText({0, 0, true}), "-0x0p+0");
+    EXPECT_EQ(rtl::Float80ToText({0x8000000000000000u, 0x7FFF, false}), "inf");
+    EXPECT_EQ(rtl::Float80ToText({0x8000000000000000u, 0x7FFF, true}), "-inf");
+    EXPECT_EQ(rtl::Float80ToText({0xC000000000000000u, 0x7FFF, true}), "-nan");
+    EXPECT_EQ(rtl::Extended::FromFields({std::uint64_t{1} << 63, 16383 + 100, false}).text(),
+              "0x8p+97");
 }
 
 TEST(Utf8Columns, OneColumnPerCharacter) {

@@ -2,41 +2,43 @@
 // and agreement with the real conversion.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "conversion/Conversion.h"
 #include "steps/Steps.h"
+#include "tests/support/ExtendedLiteral.h"
 
 namespace {
 
 struct DecimalCase {
     const char* name;
-    long double value;
+    const char* value;  // hexadecimal text of the extended real
     const char* expected;
 };
 
 const DecimalCase kDecimalCases[] = {
-    {"zero", 0.0L, "0"},
-    {"one", 1.0L, "1"},
-    {"twenty_six_and_a_half", 26.5L, "26,5"},
-    {"eighth", 0x1p-3L, "0,125"},
-    {"two_to_64", 0x1p64L, "18446744073709551616"},
+    {"zero", "0x0p+0", "0"},
+    {"one", "0x8p-3", "1"},
+    {"twenty_six_and_a_half", "0xd.4p+1", "26,5"},
+    {"eighth", "0x8p-6", "0,125"},
+    {"two_to_64", "0x8p+61", "18446744073709551616"},
     // The extended real nearest to one tenth: 67 fraction bits, so 67 decimals.
-    {"tenth", 0xc.ccccccccccccccdp-7L,
+    {"tenth", "0xc.ccccccccccccccdp-7",
      "0,1000000000000000000013552527156068805425093160010874271392822265625"},
-    {"max_significand", 0xf.fffffffffffffffp-4L,
+    {"max_significand", "0xf.fffffffffffffffp-4",
      "0,9999999999999999999457898913757247782996273599565029144287109375"},
     // 2^-100 has 100 decimals: cut at 80.
-    {"cut_at_80", 0x1p-100L,
+    {"cut_at_80", "0x8p-103",
      "0,00000000000000000000000000000078886090522101180541172856528278622967320643510902…"},
 };
 
 TEST(ExtendedToDecimal, WritesTheExactValue) {
     for (const auto& row : kDecimalCases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ExtendedToDecimal(row.value), row.expected);
+        EXPECT_EQ(ExtendedToDecimal(Ext(row.value)), row.expected);
     }
 }
 
@@ -245,6 +247,142 @@ TEST(WorkingToText, ExactAddsStatusAndNoFractionTableForIntegers) {
               "  1         0         1         1\n"
               "Результат: 101\n"
               "Статус: точно\n");
+}
+
+// Every line of a text at most 78 columns wide (one per UTF-8 character), but for a line that
+// holds a single number cut in the middle (80 characters and "…"), which never breaks.
+void ExpectLinesWithin78(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        std::size_t columns = 0;
+        for (const char c : line)
+            if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++columns;
+        std::string bare = line.substr(
+            line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '));
+        if (bare.rfind("= ", 0) == 0) bare = bare.substr(2);
+        const bool oneCutNumber =
+            bare.find("…") != std::string::npos && bare.find(' ') == std::string::npos;
+        if (!oneCutNumber) {
+            EXPECT_LE(columns, 78u) << line;
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+TEST(NumeralReadingText, SumsOfDigitTimesPower) {
+    const std::string caption =
+        "Чтение числа: каждая цифра умножается на основание в степени её разряда\n";
+    const struct {
+        const char* name;
+        std::string numeral;
+        std::uint8_t base;
+        std::string expected;  // after the caption; empty: no reading at all
+    } kRows[] = {
+        {"hex_with_fraction", "FF,8", 16, "  FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ = 255,5₁₀\n"},
+        // Zero digits are terms too, as a student writes them.
+        {"binary", "101,01", 2, "  101,01₂ = 1·2² + 0·2¹ + 1·2⁰ + 0·2⁻¹ + 1·2⁻² = 5,25₁₀\n"},
+        {"lower_case_digit", "a", 16, "  a₁₆ = 10·16⁰ = 10₁₀\n"},
+        // A third has no end in decimal: the exact mode's period.
+        {"ternary_third", "0,1", 3, "  0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀\n"},
+        {"no_integer_digits", ",5", 10, "  ,5₁₀ = 5·10⁻¹ = 0,5₁₀\n"},
+        {"exact_mode_letter", "Z", 36, "  Z₃₆ = 35·36⁰ = 35₁₀\n"},
+        // No finite sum, or no numeral of the base: nothing.
+        {"period", "0,(3)", 10, ""},
+        {"second_comma", "1,2,3", 10, ""},
+        {"point", "12.5", 10, ""},
+        {"digit_not_below_base", "12", 2, ""},
+        {"comma_alone", ",", 10, ""},
+        {"empty", "", 10, ""},
+        {"base_one", "0", 1, ""},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NumeralReadingText(row.numeral, row.base),
+                  row.expected.empty() ? "" : caption + row.expected);
+    }
+}
+
+// Forty binary ones: the first and last sixteen terms, the eight between counted; wrapped.
+TEST(NumeralReadingText, LongNumeralIsBoundedAndWrapped) {
+    const std::string text = NumeralReadingText(std::string(40, '1'), 2);
+    EXPECT_NE(text.find("  1111111111111111111111111111111111111111₂ = 1·2³⁹ + 1·2³⁸"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("+ … (пропущено слагаемых: 8)"), std::string::npos) << text;
+    EXPECT_NE(text.find("+ 1·2²⁴"), std::string::npos) << text;  // the last of the first 16
+    EXPECT_EQ(text.find("1·2²³"), std::string::npos) << text;    // left out, as is 2¹⁶
+    EXPECT_EQ(text.find("1·2¹⁶"), std::string::npos) << text;
+    EXPECT_NE(text.find("+ 1·2¹⁵"), std::string::npos) << text;  // the first of the last 16
+    EXPECT_NE(text.find("+ 1·2⁰ = 1099511627775₁₀\n"), std::string::npos) << text;
+    ExpectLinesWithin78(text);
+    // A million digits: the numeral itself is cut in the middle too.
+    const std::string huge = NumeralReadingText("1" + std::string(1'000'000, '0'), 2);
+    EXPECT_LT(huge.size(), 2000u);
+    ExpectLinesWithin78(huge);
+}
+
+TEST(DigitGroupsText, BasesThatArePowersOfOneBase) {
+    const struct {
+        const char* name;
+        std::string numeral;
+        std::uint8_t srcBase;
+        std::uint8_t trgBase;
+        std::string expected;
+    } kRows[] = {
+        {"hex_to_binary", "FF,8", 16, 2,
+         "Короткий путь: 16 = 2⁴, каждая цифра — группа из 4 цифр по основанию 2\n"
+         "  F → 1111, F → 1111, 8 → 1000\n"
+         "  FF,8₁₆ = 11111111,1₂\n"},
+        // Groups from the comma outwards, zeros filling the outer ends.
+        {"binary_to_hex", "101,1", 2, 16,
+         "Короткий путь: 16 = 2⁴, каждые 4 цифры от запятой — одна цифра по основанию 16\n"
+         "  0101 → 5, 1000 → 8\n"
+         "  101,1₂ = 5,8₁₆\n"},
+        // Neither is a power of the other: through base 2.
+        {"octal_to_hex", "77", 8, 16,
+         "Короткий путь через основание 2: 8 = 2³, 16 = 2⁴\n"
+         "  каждая цифра — группа из 3 цифр по основанию 2:\n"
+         "  7 → 111, 7 → 111\n"
+         "  каждые 4 цифры от запятой — одна цифра по основанию 16:\n"
+         "  0011 → 3, 1111 → F\n"
+         "  77₈ = 111111₂ = 3F₁₆\n"},
+        // One base a power of the other: pairs, not bits.
+        {"hex_to_base_4", "1F", 16, 4,
+         "Короткий путь: 16 = 4², каждая цифра — группа из 2 цифр по основанию 4\n"
+         "  1 → 01, F → 33\n"
+         "  1F₁₆ = 133₄\n"},
+        {"base_9_to_3", "0,8", 9, 3,
+         "Короткий путь: 9 = 3², каждая цифра — группа из 2 цифр по основанию 3\n"
+         "  0 → 00, 8 → 22\n"
+         "  0,8₉ = 0,22₃\n"},
+        {"decimal_has_none", "12", 10, 2, ""},
+        {"same_base", "12", 8, 8, ""},
+        {"period", "0,(1)", 2, 16, ""},
+        {"target_base_one", "1", 2, 1, ""},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = DigitGroupsText(row.numeral, row.srcBase, row.trgBase);
+        EXPECT_EQ(text, row.expected);
+        ExpectLinesWithin78(text);
+    }
+}
+
+TEST(DigitGroupsText, LongNumeralKeepsSixteenGroupsAtEachEnd) {
+    const std::string text = DigitGroupsText(std::string(100, 'F'), 16, 2);
+    EXPECT_NE(text.find("… (пропущено групп: 68),"), std::string::npos) << text;
+    ExpectLinesWithin78(text);
+    EXPECT_LT(text.size(), 1500u);
+}
+
+TEST(WrapWords, BreaksBetweenWords) {
+    const std::string words = "слово " + std::string(70, 'x') + " конец";
+    EXPECT_EQ(WrapWords(words), "слово " + std::string(70, 'x') + "\nконец\n");
+    EXPECT_EQ(WrapWords("a b", "  "), "  a b\n");
+    EXPECT_EQ(WrapWords(""), "\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main window, driven as a user drives it: by object name, typing into the boxes and
 // clicking the button. Runs on the offscreen platform.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -97,6 +98,11 @@ private slots:
     void detailsFollowTheClicks_data();
     void detailsOpenByKeyAndMenu();
     void detailsCopyAll();
+    void detailsSayTheyCopied();
+    void detailsCloseOnEscape();
+    void detailsFaceIsFixedPitch();
+    void detailsNamedInTooltips();
+    void namesForAssistiveTechnology();
     void errorPointsAtTheFault();
     void errorPointsAtTheFault_data();
     void errorPointsAfterTheRealBox();
@@ -509,7 +515,9 @@ void TestMainWindow::detailsFollowTheClicks_data() {
         << "0,29"
         << "10"
         << "2"
-        << QStringList{"  результирующее число: 0,28",
+        << QStringList{"Ответ: 0,28",
+                       "Точный результат: 0,29 (точно)",
+                       "  результирующее число: 0,28",
                        "Число в 80-битном вещественном, точно: "
                        "0,28999999999999999999241058479260146896194783039391040802001953125",
                        "Введённое число, точно: 0,29",
@@ -531,7 +539,7 @@ void TestMainWindow::detailsFollowTheClicks_data() {
         << "2"
         << "5"
         << QStringList{"  результирующее число: не изменилось, перевод не удался",
-                       "Ошибка: DigitToInt. Неизвестный символ в представлении числа!",
+                       "Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!",
                        "Поле с ошибкой: исходное число, символ 4", "  1,2,3", "     ^"};
     QTest::newRow("precision_not_integer")
         << "10"
@@ -539,7 +547,7 @@ void TestMainWindow::detailsFollowTheClicks_data() {
         << "2"
         << "abc"
         << QStringList{"  точность преобразования: «abc»",
-                       "Ошибка: 'abc' is not a valid integer value.",
+                       "Перевод не удался: 'abc' is not a valid integer value.",
                        "Поле с ошибкой: точность преобразования"};
 }
 
@@ -629,6 +637,107 @@ void TestMainWindow::detailsCopyAll() {
     QCOMPARE(QGuiApplication::clipboard()->text(), all);
     QTest::keyClicks(text, "x");
     QCOMPARE(text->toPlainText(), all);
+}
+
+void TestMainWindow::detailsSayTheyCopied() {
+    Window f;
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    TfrmDetails* details = OpenDetails(f.w);
+    auto* button = details->findChild<QPushButton*>(QStringLiteral("btnCopy"));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    // For a moment the button says that it copied, then it is the button it was.
+    QCOMPARE(button->text(), QStringLiteral("Скопировано"));
+    QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Копировать"), 5000);
+}
+
+void TestMainWindow::detailsCloseOnEscape() {
+    Window f;
+    f.w.show();
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    TfrmDetails* details = OpenDetails(f.w);
+    Activate(*details);
+    auto* text = details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!details->isVisible());
+    QVERIFY(f.w.isVisible());  // only the details close
+}
+
+// The tables line up only in a face whose letters are all as wide: "iiii" as wide as "WWWW",
+// and the signs of the working (superscripts, subscripts, the arrow) as wide as a digit.
+void TestMainWindow::detailsFaceIsFixedPitch() {
+    Window f;
+    TfrmDetails* details = OpenDetails(f.w);
+    auto* text = details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails"));
+    const QFontInfo info(text->font());
+    QVERIFY2(info.fixedPitch(), qPrintable(info.family()));
+    QVERIFY2(info.family() == QStringLiteral("DejaVu Sans Mono") ||
+                 info.family() == QStringLiteral("Liberation Mono"),
+             qPrintable(info.family()));
+    // Advances in fractions of a pixel: a face of fixed pitch gives each character the same.
+    const QFontMetricsF metrics(text->font());
+    const qreal digit = metrics.horizontalAdvance(QStringLiteral("0"));
+    QVERIFY(digit > 0);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")), 4 * digit);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("WWWW")), 4 * digit);
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("делимое")), 7 * digit);
+    for (const QString& sign : {QStringLiteral("⁰"), QStringLiteral("⁻"), QStringLiteral("¹"),
+                                QStringLiteral("₁"), QStringLiteral("→"), QStringLiteral("·")}) {
+        QVERIFY2(metrics.inFont(sign.at(0)), qPrintable(sign));
+        QCOMPARE(metrics.horizontalAdvance(sign), digit);
+    }
+}
+
+void TestMainWindow::detailsNamedInTooltips() {
+    TfrmMain w;
+    QVERIFY2(w.edTrgNum->toolTip().contains(QStringLiteral("Ctrl+D")),
+             qPrintable(w.edTrgNum->toolTip()));
+    QVERIFY2(w.btnTransform->toolTip().contains(QStringLiteral("Ctrl+D")),
+             qPrintable(w.btnTransform->toolTip()));
+    QCOMPARE(w.edTrgNum->toolTip(),
+             QStringLiteral("Результат перевода. Подробности перевода: Ctrl+D"));
+    QCOMPARE(w.btnTransform->toolTip(),
+             QStringLiteral("Перевести число. Подробности перевода: Ctrl+D"));
+}
+
+// What a screen reader reads: a name per box (the two base boxes share a caption), the result
+// box described as the result, the windows as windows.
+void TestMainWindow::namesForAssistiveTechnology() {
+    Window f;
+    f.w.show();
+    const std::pair<const char*, const char*> kNames[] = {
+        {"edSrcBase", "Основание исходной системы счисления"},
+        {"edSrcNum", "Исходное число"},
+        {"edTrgBase", "Основание результирующей системы счисления"},
+        {"edTrgPrecision", "Точность преобразования"},
+        {"edTrgNum", "Результирующее число"},
+    };
+    for (const auto& [box, name] : kNames) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Box(f.w, box));
+        QVERIFY2(face != nullptr, box);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(name));
+        QCOMPARE(face->role(), QAccessible::EditableText);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.w.edTrgNum)->text(QAccessible::Description),
+             QStringLiteral("Результат перевода; Ctrl+D открывает подробности перевода"));
+
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(&f.w);
+    QVERIFY(main != nullptr);
+    QCOMPARE(main->role(), QAccessible::Window);
+    QCOMPARE(main->text(QAccessible::Name), QStringLiteral("Преобразование представления чисел"));
+
+    TfrmDetails* details = OpenDetails(f.w);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(details);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Подробности перевода"));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(
+        details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails")));
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Текст подробностей перевода"));
 }
 
 void TestMainWindow::errorPointsAtTheFault_data() {

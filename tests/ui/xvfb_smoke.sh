@@ -3,7 +3,8 @@
 # until its window is mapped, checks the window's place and size, clicks the convert button with
 # every box empty and waits for the error box, closes the box. Then, with real keys: converts
 # 0,29 and opens the details window with Ctrl+D, copies its text with Ctrl+A Ctrl+C and checks
-# it; makes two errors and checks, through the clipboard, what is selected once Enter has closed
+# it (the answer in words first), closes it with Escape; checks the details of FF,8 (the reading
+# and the shortcut) and of 12.5 (the comma hint); makes two errors and checks, through the clipboard, what is selected once Enter has closed
 # the error box. Closes the window and checks that the program ended cleanly. Every wait has a
 # timeout, so the test cannot hang.
 #   usage: xvfb_smoke.sh RADIXCONV CLOSE_WINDOW
@@ -67,6 +68,54 @@ for want in '  результирующее число: 0,28' \
             'Точный перевод: 0,29 — точно'; do
   grep -qF -- "$want" <<<"$copied" || fail "the details' copied text lacks '$want'; it is: $copied"
 done
+# The answer in words comes first: the result, the exact result, and why they differ.
+first=$(head -n 7 <<<"$copied")
+[[ "$(head -n 1 <<<"$copied")" == 'Ответ: 0,28' ]] || fail "the details do not open with the result: $first"
+[[ "$(sed -n 2p <<<"$copied")" == 'Точный результат: 0,29 (точно)' ]] ||
+  fail "the second line is not the exact result: $first"
+for want in 'Почему 0,28, а не 0,29: число 0,29₁₀ нельзя записать конечной' \
+            'двоичной дробью' 'отбрасываются, а не округляются: получается 0,28.'; do
+  grep -qF -- "$want" <<<"$first" || fail "the first lines lack '$want': $first"
+done
+# Escape closes the details window.
+xdotool key --clearmodifiers Escape
+wait_gone '^Подробности перевода$' || fail "Escape did not close the details window"
+
+# Opens the details with Ctrl+D after a click; sets `details` to the window and `copied` to what
+# Ctrl+A Ctrl+C copies from it.
+copy_details() {
+  focus "$win"
+  xdotool key --clearmodifiers ctrl+d
+  details=$(timeout 20 xdotool search --sync --onlyvisible --name '^Подробности перевода$' | head -n 1)
+  [[ -n "$details" ]] || fail "Ctrl+D opened no window named 'Подробности перевода'"
+  focus "$details"
+  echo -n stale | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  copied=$(clipboard)
+}
+# The reading of the numeral and the digit-by-digit shortcut.
+fill 16 FF,8 2 10
+xdotool mousemove --window "$win" 64 244 click 1
+copy_details
+for want in 'FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ = 255,5₁₀' 'F → 1111, F → 1111, 8 → 1000' \
+            'FF,8₁₆ = 11111111,1₂'; do
+  grep -qF -- "$want" <<<"$copied" || fail "the details of FF,8 lack '$want'; they are: $copied"
+done
+"$close_window" "$details" || fail "could not ask the details window to close"
+wait_gone '^Подробности перевода$' || fail "the details window did not close"
+
+# A point for the comma: the error box as before, then the details name the comma.
+fill 10 12.5 2 5
+xdotool mousemove --window "$win" 64 244 click 1
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^radixconv$' | head -n 1)
+[[ -n "$box" ]] || fail "no error box for 12.5"
+focus "$box"
+xdotool key --clearmodifiers Return
+wait_gone '^radixconv$' || fail "Enter did not close the error box"
+copy_details
+grep -qF -- 'Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.' <<<"$copied" ||
+  fail "the details of 12.5 do not name the comma; they are: $copied"
 "$close_window" "$details" || fail "could not ask the details window to close"
 wait_gone '^Подробности перевода$' || fail "the details window did not close"
 

@@ -1,0 +1,159 @@
+#include "boxes/Hints.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "conversion/Conversion.h"
+#include "exact/Exact.h"
+
+namespace {
+
+// A Cyrillic letter that looks like a Latin digit letter: its UTF-8 bytes, its name, the Latin
+// letter meant.
+struct LookAlike {
+    std::string_view bytes;
+    const char* name;
+    char latin;
+};
+
+constexpr LookAlike kLookAlikes[] = {
+    {"А", "русская заглавная «А»", 'A'}, {"В", "русская заглавная «В»", 'B'},
+    {"С", "русская заглавная «С»", 'C'}, {"Е", "русская заглавная «Е»", 'E'},
+    {"а", "русская строчная «а»", 'a'},  {"в", "русская строчная «в»", 'b'},
+    {"с", "русская строчная «с»", 'c'},  {"е", "русская строчная «е»", 'e'},
+};
+
+// The value of a Latin digit character in the digit set, or none.
+std::optional<unsigned> LatinDigitValue(char c, DigitSet digits) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= '0' && byte <= '9') return byte - '0';
+    unsigned value = 0;
+    if (byte >= 'A' && byte <= 'Z') {
+        value = byte - 'A' + 10u;
+    } else if (byte >= 'a' && byte <= 'z') {
+        value = byte - 'a' + 10u;
+    } else {
+        return std::nullopt;
+    }
+    const unsigned count = digits == DigitSet::Window ? 16 : 36;
+    return value < count ? std::optional<unsigned>(value) : std::nullopt;
+}
+
+bool IsLatinLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+// The digits of `base`, in the digit set's characters: "0 1 2 … F".
+std::string DigitList(std::uint8_t base) {
+    std::string list;
+    for (unsigned v = 0; v < base; ++v) {
+        if (!list.empty()) list += ' ';
+        list += ExactDigitChar(v);
+    }
+    return list;
+}
+
+std::string DigitsHint(std::uint8_t base) {
+    return "Подсказка: в системе счисления с основанием " + std::to_string(base) + " цифры " +
+           DigitList(base) + ".\n";
+}
+
+// The blank a text starts or ends with, by name, or none.
+const char* BlankAt(std::string_view text, bool atEnd) {
+    if (text.empty()) return nullptr;
+    if (atEnd ? text.back() == ' ' : text.front() == ' ') return "пробел";
+    if (atEnd ? text.back() == '\t' : text.front() == '\t') return "знак табуляции";
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    if (atEnd ? text.ends_with(kNoBreakSpace) : text.starts_with(kNoBreakSpace))
+        return "неразрывный пробел";
+    return nullptr;
+}
+
+const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
+    switch (box) {
+        case BoxName::SrcBase:
+            return boxes.srcBase;
+        case BoxName::SrcNum:
+            return boxes.srcNum;
+        case BoxName::TrgBase:
+            return boxes.trgBase;
+        case BoxName::TrgPrecision:
+            return boxes.trgPrecision;
+    }
+    return boxes.srcNum;
+}
+
+// The character hints for the numeral's byte `position`.
+std::string CharacterHints(const BoxTexts& boxes, std::size_t position, DigitSet digits) {
+    const std::string& numeral = boxes.srcNum;
+    if (position >= numeral.size()) return {};
+    const std::string_view rest = std::string_view(numeral).substr(position);
+    // The base was read before the numeral's characters were: a fault at one of them has one.
+    std::optional<std::uint8_t> base;
+    try {
+        base = BoxToByte(boxes.srcBase);
+    } catch (const std::exception&) {
+    }
+
+    if (rest.front() == '.') {
+        std::string hint = "Подсказка: дробная часть отделяется запятой, а не точкой";
+        if (numeral.find(',') == std::string::npos &&
+            numeral.find('.', position + 1) == std::string::npos) {
+            std::string mended = numeral;
+            mended[position] = ',';
+            hint += ": " + ShortenLongText(mended);
+        }
+        return hint + ".\n";
+    }
+    for (const LookAlike& look : kLookAlikes) {
+        if (!rest.starts_with(look.bytes)) continue;
+        std::string hint = std::string("Подсказка: «") + std::string(look.bytes) + "» здесь — " +
+                           look.name + ", а цифра пишется латинской буквой «" + look.latin + "»";
+        const std::optional<unsigned> value = LatinDigitValue(look.latin, digits);
+        if (value) hint += " (цифра " + std::to_string(*value) + ")";
+        hint += ".\n";
+        if (base && value && *value >= *base) hint += DigitsHint(*base);
+        return hint;
+    }
+    const std::optional<unsigned> value = LatinDigitValue(rest.front(), digits);
+    const bool pastTheSet = !value && IsLatinLetter(rest.front());
+    if (base && *base >= 2 && (pastTheSet || (value && *value >= *base))) {
+        const unsigned largest = digits == DigitSet::Window ? 16 : 36;
+        if (*base <= largest) return DigitsHint(*base);
+    }
+    return {};
+}
+
+}  // namespace
+
+const char* BoxCaption(BoxName box) {
+    switch (box) {
+        case BoxName::SrcBase:
+            return "основание системы счисления исходного числа";
+        case BoxName::SrcNum:
+            return "исходное число";
+        case BoxName::TrgBase:
+            return "основание системы счисления результата";
+        case BoxName::TrgPrecision:
+            return "точность преобразования";
+    }
+    return "";
+}
+
+std::string HintLines(const BoxTexts& boxes, const ClickFault& fault, DigitSet digits) {
+    if (!fault.box) return {};
+    std::string out;
+    if (fault.position) out += CharacterHints(boxes, *fault.position, digits);
+    const std::string& text = BoxText(boxes, *fault.box);
+    for (const bool atEnd : {false, true}) {
+        const char* blank = BlankAt(text, atEnd);
+        if (blank == nullptr) continue;
+        out += std::string("Подсказка: в ") + (atEnd ? "конце" : "начале") + " поля «" +
+               BoxCaption(*fault.box) + "» стоит " + blank + ", уберите его.\n";
+    }
+    return out;
+}

@@ -1,0 +1,183 @@
+#include "rtl/SoftExtended.h"
+
+#include <bit>
+#include <utility>
+
+namespace rtl {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+// The x87's default NaN, its answer to 0/0 and inf - inf ("real indefinite").
+constexpr Float80 kDefaultNaN{0xC000000000000000u, kFloat80MaxExponent, true};
+
+SoftExtended Infinity(bool negative) {
+    return SoftExtended::FromFields({kFloat80IntegerBit, kFloat80MaxExponent, negative});
+}
+SoftExtended Zero(bool negative) { return SoftExtended::FromFields({0, 0, negative}); }
+SoftExtended DefaultNaN() { return SoftExtended::FromFields(kDefaultNaN); }
+
+// A finite value as an integer times a power of two: m * 2^scale.
+struct Unpacked {
+    std::uint64_t m;
+    long scale;
+};
+
+Unpacked Unpack(Float80 f) { return {f.significand, Float80Scale(f.exponent)}; }
+
+// The same value with the top bit of m at bit 63 (m != 0): a denormal's scale goes below the
+// smallest one, which only Round brings back.
+Unpacked Normalized(Unpacked u) {
+    const int up = std::countl_zero(u.m);
+    return {u.m << up, u.scale - up};
+}
+
+// The one rounding of every operation: (m + t) * 2^scale, where t lies strictly between 0 and 1
+// when `sticky` (nonzero bits were dropped below m) and is 0 otherwise, rounded to nearest-even
+// onto a 64-bit significand, or onto the 2^-16445 grid of the denormals, with the sign given.
+// A caller that passes `sticky` keeps at least one bit of m below the significand it rounds to.
+SoftExtended Round(bool negative, Uint128 m, long scale, bool sticky) {
+    if (m == 0) return Zero(negative);
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    const long width = high != 0 ? 64 + static_cast<long>(std::bit_width(high))
+                                 : static_cast<long>(std::bit_width(static_cast<std::uint64_t>(m)));
+    // The scale of the result's lowest bit: 64 bits below the top, never below the denormal grid.
+    long lowest = scale + width - 64;
+    if (lowest < kFloat80MinScale) lowest = kFloat80MinScale;
+    const long drop = lowest - scale;
+
+    Uint128 q = 0;
+    if (drop <= 0) {
+        q = m << -drop;  // exact: m has no more than 64 - (-drop) bits here
+    } else {
+        Uint128 rest = m;
+        Uint128 half = 0;
+        if (drop < 128) {
+            q = m >> drop;
+            rest = m & ((Uint128{1} << drop) - 1);
+            half = Uint128{1} << (drop - 1);
+        } else if (drop == 128) {
+            half = Uint128{1} << 127;
+        }
+        // From drop 129 on, all of m lies below half the lowest bit: it rounds down to zero.
+        const bool up =
+            drop > 128 ? false : rest > half || (rest == half && (sticky || (q & 1u) != 0));
+        if (up) ++q;
+        if (q >> 64 != 0) {  // rounded up to 2^64: one bit fewer, exactly
+            q >>= 1;
+            ++lowest;
+        }
+    }
+
+    const auto significand = static_cast<std::uint64_t>(q);
+    if (significand == 0) return Zero(negative);
+    if ((significand & kFloat80IntegerBit) == 0)  // below the normal range: a denormal
+        return SoftExtended::FromFields({significand, 0, negative});
+    const long exponent = lowest + kFloat80FractionBits + kFloat80Bias;
+    if (exponent >= kFloat80MaxExponent) return Infinity(negative);
+    return SoftExtended::FromFields({significand, static_cast<std::uint16_t>(exponent), negative});
+}
+
+SoftExtended Add(Float80 a, Float80 b) {
+    const SoftExtended x = SoftExtended::FromFields(a);
+    const SoftExtended y = SoftExtended::FromFields(b);
+    if (x.isNaN() || y.isNaN()) return DefaultNaN();
+    if (x.isInf() || y.isInf()) {
+        if (x.isInf() && y.isInf() && a.negative != b.negative) return DefaultNaN();
+        return x.isInf() ? x : y;
+    }
+    if (x.isZero() && y.isZero()) return Zero(a.negative && b.negative);
+    if (x.isZero()) return y;
+    if (y.isZero()) return x;
+
+    Unpacked big = Normalized(Unpack(a));
+    Unpacked small = Normalized(Unpack(b));
+    bool bigNegative = a.negative;
+    if (small.scale > big.scale || (small.scale == big.scale && small.m > big.m)) {
+        std::swap(big, small);
+        bigNegative = b.negative;
+    }
+    // Both on the scale of the larger one's bit 62 of a 128-bit word: two bits spare on top for
+    // the carry, 62 below for the guard bits and what is shifted out of the smaller.
+    constexpr long kRoom = 62;
+    const Uint128 bigM = Uint128{big.m} << kRoom;
+    const long shift = big.scale - small.scale;  // >= 0
+    Uint128 smallM = 0;
+    bool sticky = false;
+    if (shift <= kRoom) {
+        smallM = Uint128{small.m} << (kRoom - shift);
+    } else if (shift - kRoom < 64) {
+        smallM = Uint128{small.m} >> (shift - kRoom);
+        sticky = (small.m & ((std::uint64_t{1} << (shift - kRoom)) - 1)) != 0;
+    } else {
+        sticky = true;  // small.m != 0, entirely below the window
+    }
+    const long scale = big.scale - kRoom;
+    if (a.negative == b.negative) return Round(bigNegative, bigM + smallM, scale, sticky);
+    // The smaller magnitude is smallM plus a part of a unit when sticky: taking one more unit
+    // away leaves a remainder that is again strictly between 0 and 1.
+    const Uint128 difference = bigM - smallM - (sticky ? 1u : 0u);
+    if (difference == 0) return Zero(false);  // x + (-x) is +0 when rounding to nearest
+    return Round(bigNegative, difference, scale, sticky);
+}
+
+}  // namespace
+
+SoftExtended SoftExtended::add(SoftExtended b) const { return Add(f_, b.f_); }
+
+SoftExtended SoftExtended::sub(SoftExtended b) const {
+    Float80 negated = b.f_;
+    negated.negative = !negated.negative;
+    return Add(f_, negated);
+}
+
+SoftExtended SoftExtended::mul(SoftExtended b) const {
+    const bool negative = f_.negative != b.f_.negative;
+    if (isNaN() || b.isNaN()) return DefaultNaN();
+    if (isInf() || b.isInf()) {
+        if (isZero() || b.isZero()) return DefaultNaN();
+        return Infinity(negative);
+    }
+    if (isZero() || b.isZero()) return Zero(negative);
+    const Unpacked x = Unpack(f_);
+    const Unpacked y = Unpack(b.f_);
+    // The exact product has at most 128 bits.
+    return Round(negative, Uint128{x.m} * y.m, x.scale + y.scale, false);
+}
+
+SoftExtended SoftExtended::div(SoftExtended b) const {
+    const bool negative = f_.negative != b.f_.negative;
+    if (isNaN() || b.isNaN()) return DefaultNaN();
+    if (isInf()) return b.isInf() ? DefaultNaN() : Infinity(negative);
+    if (b.isInf()) return Zero(negative);
+    if (b.isZero()) return isZero() ? DefaultNaN() : Infinity(negative);
+    if (isZero()) return Zero(negative);
+    const Unpacked x = Normalized(Unpack(f_));
+    const Unpacked y = Normalized(Unpack(b.f_));
+    // (x.m * 2^64) / y.m lies between 2^63 and 2^65; two more bits of long division give at
+    // least 66 bits, two below the significand, and the remainder says whether more follow.
+    const Uint128 numerator = Uint128{x.m} << 64;
+    Uint128 q = numerator / y.m;
+    Uint128 r = numerator % y.m;
+    for (int i = 0; i < 2; ++i) {
+        r <<= 1;
+        q <<= 1;
+        if (r >= y.m) {
+            r -= y.m;
+            q |= 1u;
+        }
+    }
+    return Round(negative, q, x.scale - y.scale - 66, r != 0);
+}
+
+SoftExtended SoftExtended::frac() const {
+    if (isNaN() || isInf()) return DefaultNaN();
+    const long scale = Float80Scale(f_.exponent);
+    if (scale >= 0 || isZero()) return Zero(false);  // an integer: x - x is +0
+    if (scale <= -64) return *this;                  // no integer bits at all
+    const std::uint64_t fraction = f_.significand & ((std::uint64_t{1} << -scale) - 1);
+    if (fraction == 0) return Zero(false);
+    return Round(f_.negative, fraction, scale, false);  // exact: only renormalised
+}
+
+}  // namespace rtl

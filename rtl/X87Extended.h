@@ -1,0 +1,136 @@
+#pragma once
+// The 80-bit extended real in x87 hardware: `long double` on x86 and x86-64, the only place in
+// the project where that type appears. Same interface as rtl::SoftExtended (rtl/SoftExtended.h),
+// which tests/rtl/SoftExtendedTest.cpp holds to this one operation by operation. Every
+// operation rounds once, to nearest-even at a 64-bit significand while an X87PrecisionScope is
+// held (the engine's entry points hold one); past the finite range a result is infinite. The
+// checked operations the engine calls are in rtl/Extended.h.
+//   X87Extended(std::uint8_t{1}).div(X87Extended(std::uint8_t{10})).text() ->
+//   "0xc.ccccccccccccccdp-7" X87Extended(0x1p-3L)  does not compile: no floating-point value
+//   converts silently
+#if !defined(__i386__) && !defined(__x86_64__)
+#error "rtl/X87Extended.h is the x87 hardware: x86 and x86-64 only"
+#endif
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "rtl/Float80.h"
+
+namespace rtl {
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384,
+              "the x87 path needs long double to be the 80-bit extended real (x86 / x86-64); "
+              "build with RADIXCONV_SOFT_EXTENDED=ON elsewhere");
+
+// Puts the x87 unit into 64-bit significand precision, round to nearest-even, all exceptions
+// masked, for the lifetime of the object, and restores the caller's setting afterwards.
+// Cheap when the unit is already set so (the usual case on Linux): one store of the control
+// word and a comparison, inline, with no load of it.
+class X87PrecisionScope {
+public:
+    X87PrecisionScope() : saved_(ReadControlWord()), changed_(false) {
+        const std::uint16_t wanted = WantedControlWord(saved_);
+        if (wanted != saved_) {
+            WriteControlWord(wanted);
+            changed_ = true;
+        }
+    }
+    ~X87PrecisionScope() {
+        if (changed_) WriteControlWord(saved_);
+    }
+    X87PrecisionScope(const X87PrecisionScope&) = delete;
+    X87PrecisionScope& operator=(const X87PrecisionScope&) = delete;
+
+private:
+    // x87 control word: bits 0-5 mask the exceptions, 8-9 are the precision (11 = 64-bit
+    // significand), 10-11 the rounding (00 = to nearest-even).
+    static constexpr std::uint16_t kExceptionMask = 0x003F;
+    static constexpr std::uint16_t kPrecisionBits = 0x0300;
+    static constexpr std::uint16_t kRoundingBits = 0x0C00;
+    static constexpr std::uint16_t kPrecision64 = 0x0300;
+
+    static std::uint16_t ReadControlWord() {
+        std::uint16_t cw = 0;
+        asm volatile("fnstcw %0" : "=m"(cw));
+        return cw;
+    }
+    static void WriteControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
+    static std::uint16_t WantedControlWord(std::uint16_t cw) {
+        const auto cleared = static_cast<std::uint16_t>(cw & ~(kPrecisionBits | kRoundingBits));
+        return static_cast<std::uint16_t>(cleared | kPrecision64 | kExceptionMask);
+    }
+
+    std::uint16_t saved_;
+    bool changed_;
+};
+
+class X87Extended {
+public:
+    X87Extended() = default;  // zero
+    // Exact: every integer below 2^64 has a 64-bit significand.
+    template <std::unsigned_integral T>
+    requires(!std::same_as<T, bool> && sizeof(T) <= sizeof(std::uint64_t)) X87Extended(T n)
+        : v_(static_cast<long double>(n)) {}
+    X87Extended(float) = delete;
+    X87Extended(double) = delete;
+    X87Extended(long double) = delete;
+
+    static X87Extended FromFields(Float80 fields) {
+        unsigned char bytes[sizeof(long double)] = {};
+        const auto signAndExponent = static_cast<std::uint16_t>(
+            (fields.exponent & kFloat80MaxExponent) | (fields.negative ? kSignBit : 0u));
+        std::memcpy(bytes + kSignificandOffset, &fields.significand, sizeof fields.significand);
+        std::memcpy(bytes + kExponentOffset, &signAndExponent, sizeof signAndExponent);
+        X87Extended x;
+        std::memcpy(&x.v_, bytes, sizeof x.v_);
+        return x;
+    }
+    Float80 fields() const {
+        unsigned char bytes[sizeof(long double)];
+        std::memcpy(bytes, &v_, sizeof bytes);
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, bytes + kSignificandOffset, sizeof significand);
+        std::memcpy(&signAndExponent, bytes + kExponentOffset, sizeof signAndExponent);
+        return {significand, static_cast<std::uint16_t>(signAndExponent & kFloat80MaxExponent),
+                (signAndExponent & kSignBit) != 0};
+    }
+    std::string text() const { return Float80ToText(fields()); }
+
+    // Rounded once; infinite past the range, NaN where the operation has no value.
+    X87Extended add(X87Extended b) const { return Of(v_ + b.v_); }
+    X87Extended sub(X87Extended b) const { return Of(v_ - b.v_); }
+    X87Extended mul(X87Extended b) const { return Of(v_ * b.v_); }
+    X87Extended div(X87Extended b) const { return Of(v_ / b.v_); }
+    // x minus its truncation toward zero: exact; +0 for an integer, NaN for inf and NaN.
+    X87Extended frac() const { return Of(v_ - std::trunc(v_)); }
+
+    bool isZero() const { return v_ == 0.0L; }  // either sign
+    bool isInf() const { return std::isinf(v_); }
+    bool isNaN() const { return std::isnan(v_); }
+    // -2^63 <= x < 2^63: what a signed 64-bit integer holds after truncation; false for NaN.
+    bool fitsInt64() const { return v_ < 0x1p63L && v_ >= -0x1p63L; }
+    // Truncation toward zero; only where fitsInt64(), since casting outside that is undefined.
+    std::int64_t toInt64() const { return static_cast<std::int64_t>(v_); }
+
+private:
+    static constexpr std::uint16_t kSignBit = 0x8000;
+    static constexpr std::size_t kSignificandOffset = 0;  // bytes 0-7
+    static constexpr std::size_t kExponentOffset = 8;     // bytes 8-9, sign on top
+
+    static X87Extended Of(long double v) {
+        X87Extended x;
+        x.v_ = v;
+        return x;
+    }
+
+    long double v_ = 0.0L;
+};
+
+}  // namespace rtl

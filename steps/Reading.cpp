@@ -1,0 +1,342 @@
+// The numeral as a student reads it (a sum of digit·base^k) and the digit-by-digit shortcut
+// between bases that are powers of one base. Text only: the values come from the exact mode.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exact/Exact.h"
+#include "rtl/Utf8.h"
+#include "steps/Steps.h"
+
+namespace {
+
+constexpr std::uint8_t kNoDigit = 0xFF;
+
+// The exact mode's one alphabet, read back: a byte's digit value, either case, or kNoDigit.
+std::array<std::uint8_t, 256> DigitTable() {
+    std::array<std::uint8_t, 256> table{};
+    table.fill(kNoDigit);
+    for (unsigned v = 0; v < 36; ++v) {
+        const auto c = static_cast<unsigned char>(ExactDigitChar(v));
+        table[c] = static_cast<std::uint8_t>(v);
+        if (c >= 'A' && c <= 'Z') table[static_cast<std::size_t>(c - 'A' + 'a')] = table[c];
+    }
+    return table;
+}
+
+std::uint8_t DigitValue(char c) {
+    static const std::array<std::uint8_t, 256> kTable = DigitTable();
+    return kTable[static_cast<unsigned char>(c)];
+}
+
+// A numeral as plain digits of `base` around at most one comma, at least one digit in all.
+struct PlainNumeral {
+    std::string_view integer;
+    std::string_view fraction;
+    bool comma = false;
+};
+
+std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t base) {
+    if (base < 2 || base > 36) return std::nullopt;
+    PlainNumeral plain;
+    const std::size_t comma = numeral.find(',');
+    plain.comma = comma != std::string_view::npos;
+    plain.integer = numeral.substr(0, plain.comma ? comma : numeral.size());
+    plain.fraction = plain.comma ? numeral.substr(comma + 1) : std::string_view();
+    if (plain.integer.empty() && plain.fraction.empty()) return std::nullopt;
+    for (const std::string_view part : {plain.integer, plain.fraction})
+        for (const char c : part)
+            if (DigitValue(c) >= base) return std::nullopt;
+    return plain;
+}
+
+// Lines of at most kLineColumns columns from `pieces` joined by single spaces; a piece never
+// breaks, and every line after the first starts with `indent`.
+constexpr std::size_t kLineColumns = 78;
+
+std::string JoinWrapped(const std::vector<std::string>& pieces, std::string_view indent) {
+    std::string out;
+    std::size_t column = 0;
+    for (const std::string& piece : pieces) {
+        const std::size_t width = rtl::Utf8Columns(piece);
+        if (column > 0 && column + 1 + width > kLineColumns) {
+            out += '\n';
+            out += indent;
+            column = rtl::Utf8Columns(indent);
+        } else if (column > 0) {
+            out += ' ';
+            ++column;
+        }
+        out += piece;
+        column += width;
+    }
+    return out + '\n';
+}
+
+std::string SubscriptNumber(unsigned n) {
+    static constexpr const char* kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string out;
+    for (const char c : std::to_string(n)) out += kDigits[c - '0'];
+    return out;
+}
+
+std::string SuperscriptNumber(long long n) {
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out = n < 0 ? "⁻" : "";
+    for (const char c : std::to_string(n < 0 ? -n : n)) out += kDigits[c - '0'];
+    return out;
+}
+
+// The terms a reading or a list of groups shows at each end when there are more than twice as
+// many: the rest are counted, not written.
+constexpr std::size_t kShownEachEnd = 16;
+
+// base^k == value for the smallest base (root) of which both are powers.
+struct CommonRoot {
+    unsigned root = 0;
+    unsigned srcPower = 0;
+    unsigned trgPower = 0;
+};
+
+unsigned PowerOf(unsigned root, unsigned value) {
+    unsigned k = 0;
+    unsigned x = 1;
+    // At most 8 rounds: value < 256 and root >= 2.
+    while (x < value) {
+        x *= root;
+        ++k;
+    }
+    return x == value ? k : 0;
+}
+
+std::optional<CommonRoot> FindCommonRoot(unsigned srcBase, unsigned trgBase) {
+    if (srcBase == trgBase) return std::nullopt;
+    for (unsigned root = 2; root <= 36; ++root) {
+        const unsigned a = PowerOf(root, srcBase);
+        const unsigned b = PowerOf(root, trgBase);
+        if (a == 0 || b == 0) continue;
+        // Where one base is a power of the other, the other is the root: 16 -> 4 in pairs.
+        if (a % b == 0) return CommonRoot{trgBase, a / b, 1};
+        if (b % a == 0) return CommonRoot{srcBase, 1, b / a};
+        return CommonRoot{root, a, b};
+    }
+    return std::nullopt;
+}
+
+// `value` as exactly `width` digits of `base`, leading zeros kept.
+std::string FixedDigits(unsigned value, unsigned base, unsigned width) {
+    std::string out(width, '0');
+    for (unsigned i = width; i > 0; --i) {
+        out[i - 1] = ExactDigitChar(value % base);
+        value /= base;
+    }
+    return out;
+}
+
+// One step of the shortcut: each source digit to `width` root digits ("F → 1111"), or each group
+// of `width` root digits, taken from the comma outwards, to one target digit ("1111 → F").
+// Only the pairs shown are written: the first and the last kShownEachEnd.
+struct Groups {
+    std::vector<std::string> pairs;  // "F → 1111"
+    std::size_t count = 0;           // all the pairs, shown or not
+    std::string integer;             // the digits after this step
+    std::string fraction;
+
+    bool shown(std::size_t i, std::size_t total) const {
+        return i < kShownEachEnd || i + kShownEachEnd >= total;
+    }
+};
+
+Groups Expand(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
+    Groups g;
+    const std::size_t total = integer.size() + fraction.size();
+    const auto expand = [&](std::string_view part, std::string& into) {
+        for (const char c : part) {
+            const std::string digits = FixedDigits(DigitValue(c), root, width);
+            if (g.shown(g.count, total)) g.pairs.push_back(std::string(1, c) + " → " + digits);
+            ++g.count;
+            into += digits;
+        }
+    };
+    expand(integer, g.integer);
+    expand(fraction, g.fraction);
+    return g;
+}
+
+Groups Gather(std::string integer, std::string fraction, unsigned root, unsigned width) {
+    // Zeros at the outer ends fill the last groups: they change no value.
+    integer.insert(0, (width - integer.size() % width) % width, '0');
+    fraction.append((width - fraction.size() % width) % width, '0');
+    Groups g;
+    const std::size_t total = (integer.size() + fraction.size()) / width;
+    const auto gather = [&](const std::string& part, std::string& into) {
+        for (std::size_t i = 0; i < part.size(); i += width) {
+            const std::string_view group = std::string_view(part).substr(i, width);
+            unsigned value = 0;
+            for (const char c : group) value = value * root + DigitValue(c);
+            const char digit = ExactDigitChar(value);
+            if (g.shown(g.count, total)) g.pairs.push_back(std::string(group) + " → " + digit);
+            ++g.count;
+            into += digit;
+        }
+    };
+    gather(integer, g.integer);
+    gather(fraction, g.fraction);
+    return g;
+}
+
+// The pairs shown, with the count of those left out between them, wrapped, indented by two
+// spaces.
+std::string PairsText(const Groups& groups) {
+    std::vector<std::string> pieces;
+    const std::vector<std::string>& pairs = groups.pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pieces.push_back(pairs[i] + (i + 1 < pairs.size() ? "," : ""));
+        if (i + 1 == kShownEachEnd && groups.count > pairs.size())
+            pieces.push_back("… (пропущено групп: " + std::to_string(groups.count - pairs.size()) +
+                             "),");
+    }
+    pieces.front().insert(0, "  ");
+    return JoinWrapped(pieces, "  ");
+}
+
+// Digits as a numeral: no leading zeros in the integer part ("0" when there is none), no
+// trailing zeros in the fraction, a comma only before a fraction.
+std::string Tidy(std::string integer, std::string fraction) {
+    const std::size_t first = integer.find_first_not_of('0');
+    integer = first == std::string::npos ? "0" : integer.substr(first);
+    const std::size_t last = fraction.find_last_not_of('0');
+    fraction = last == std::string::npos ? "" : fraction.substr(0, last + 1);
+    return fraction.empty() ? integer : integer + "," + fraction;
+}
+
+std::string Shown(std::string_view numeral) { return rtl::CutInMiddle(numeral, kShownDigits); }
+
+}  // namespace
+
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base) {
+    const std::optional<PlainNumeral> plain = SplitPlain(numeral, base);
+    if (!plain) return {};
+    std::string value;
+    try {
+        const ExactNumber exact = TransformExactStr(base, std::string(numeral), 10, 255);
+        value = exact.text;
+        if (exact.kind == ExactKind::Cut) value += rtl::kEllipsis;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+
+    const std::string baseText = std::to_string(base);
+    const std::size_t count = plain->integer.size() + plain->fraction.size();
+    const auto term = [&](std::size_t i) {
+        const bool inInteger = i < plain->integer.size();
+        const char c = inInteger ? plain->integer[i] : plain->fraction[i - plain->integer.size()];
+        const long long power =
+            static_cast<long long>(plain->integer.size()) - static_cast<long long>(i) - 1;
+        return std::to_string(DigitValue(c)) + "·" + baseText + SuperscriptNumber(power);
+    };
+    std::vector<std::string> pieces{Shown(numeral) + SubscriptNumber(base), "="};
+    const auto add = [&](std::size_t i) {
+        if (i > 0) pieces.push_back("+");
+        pieces.push_back(term(i));
+    };
+    if (count <= 2 * kShownEachEnd) {
+        for (std::size_t i = 0; i < count; ++i) add(i);
+    } else {
+        for (std::size_t i = 0; i < kShownEachEnd; ++i) add(i);
+        pieces.push_back("+");
+        pieces.push_back("… (пропущено слагаемых: " + std::to_string(count - 2 * kShownEachEnd) +
+                         ")");
+        for (std::size_t i = count - kShownEachEnd; i < count; ++i) add(i);
+    }
+    pieces.push_back("=");
+    pieces.push_back(Shown(value) + SubscriptNumber(10));
+    // A "+" or "=" starts its continuation line rather than ending the one before.
+    std::vector<std::string> glued;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if ((pieces[i] == "+" || pieces[i] == "=") && i + 1 < pieces.size()) {
+            glued.push_back(pieces[i] + " " + pieces[i + 1]);
+            ++i;
+        } else {
+            glued.push_back(pieces[i]);
+        }
+    }
+    glued.front().insert(0, "  ");
+    return "Чтение числа: каждая цифра умножается на основание в степени её разряда\n" +
+           JoinWrapped(glued, "    ");
+}
+
+std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase) {
+    const std::optional<PlainNumeral> plain = SplitPlain(numeral, srcBase);
+    if (!plain || trgBase > 36) return {};
+    const std::optional<CommonRoot> common = FindCommonRoot(srcBase, trgBase);
+    if (!common) return {};
+    const unsigned root = common->root;
+    const std::string rootText = std::to_string(root);
+
+    const std::string srcText = std::to_string(srcBase);
+    const std::string trgText = std::to_string(trgBase);
+    const std::string srcPower = std::to_string(common->srcPower);
+    const std::string trgPower = std::to_string(common->trgPower);
+    const std::string expandLine =
+        "каждая цифра — группа из " + srcPower + " цифр по основанию " + rootText;
+    const std::string gatherLine = "каждые " + trgPower +
+                                   (common->trgPower <= 4 ? " цифры" : " цифр") +
+                                   " от запятой — одна цифра по основанию " + trgText;
+    std::string out;
+    if (common->srcPower > 1 && common->trgPower > 1) {
+        out = "Короткий путь через основание " + rootText + ": " + srcText + " = " + rootText +
+              SuperscriptNumber(common->srcPower) + ", " + trgText + " = " + rootText +
+              SuperscriptNumber(common->trgPower) + "\n";
+    } else if (common->srcPower > 1) {
+        out = "Короткий путь: " + srcText + " = " + rootText + SuperscriptNumber(common->srcPower) +
+              ", " + expandLine + "\n";
+    } else {
+        out = "Короткий путь: " + trgText + " = " + rootText + SuperscriptNumber(common->trgPower) +
+              ", " + gatherLine + "\n";
+    }
+
+    std::string integer(plain->integer);
+    std::string fraction(plain->fraction);
+    std::vector<std::string> chain{"  " + Shown(numeral) + SubscriptNumber(srcBase)};
+    if (common->srcPower > 1) {
+        const Groups expanded = Expand(integer, fraction, root, common->srcPower);
+        if (common->trgPower > 1) out += "  " + expandLine + ":\n";
+        out += PairsText(expanded);
+        integer = expanded.integer;
+        fraction = expanded.fraction;
+        if (common->trgPower > 1)
+            chain.push_back("= " + Shown(Tidy(integer, fraction)) + SubscriptNumber(root));
+    }
+    if (common->trgPower > 1) {
+        const Groups gathered = Gather(integer, fraction, root, common->trgPower);
+        if (common->srcPower > 1) out += "  " + gatherLine + ":\n";
+        out += PairsText(gathered);
+        integer = gathered.integer;
+        fraction = gathered.fraction;
+    }
+    chain.push_back("= " + Shown(Tidy(integer, fraction)) + SubscriptNumber(trgBase));
+    return out + JoinWrapped(chain, "    ");
+}
+
+std::string WrapWords(std::string_view text, std::string_view indent) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t space = text.find(' ', start);
+        const std::size_t end = space == std::string_view::npos ? text.size() : space;
+        if (end > start) words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (words.empty()) return "\n";
+    words.front().insert(0, indent);
+    return JoinWrapped(words, indent);
+}
