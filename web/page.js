@@ -112,7 +112,9 @@
   });
 
   // All of the details to the clipboard; where the asynchronous clipboard is not offered (a
-  // page served over plain http from another machine), the text is selected and copied.
+  // page served over plain http from another machine), the text is selected and copied. As in
+  // the window, the button says "Скопировано" for two seconds.
+  let copiedTimer = 0;
   async function copyDetails() {
     const text = edDetails.textContent;
     try {
@@ -124,11 +126,20 @@
       selection.removeAllRanges();
       selection.addRange(range);
       if (!document.execCommand('copy')) {
+        // Said on the page, not only to a screen reader.
+        stCopied.classList.remove('visually-hidden');
         stCopied.textContent = 'Не удалось скопировать: текст выделен, нажмите Ctrl+C.';
         return;
       }
     }
+    btnCopy.textContent = 'Скопировано';
+    stCopied.classList.add('visually-hidden');
     stCopied.textContent = 'Скопировано.';
+    clearTimeout(copiedTimer);
+    copiedTimer = setTimeout(() => {
+      btnCopy.textContent = 'Копировать';
+      stCopied.textContent = '';
+    }, 2000);
   }
 
   btnTransform.addEventListener('click', transform);

@@ -70,11 +70,16 @@ TEST(TPage, DetailsAreTheLastClicks) {
     TPage page;
     page.click("10", "0,29", "10", "2");
     const std::string good = page.detailsText();
-    EXPECT_EQ(good.rfind("Исходное представление числа\n"
-                         "  основание системы счисления: 10\n"
-                         "  исходное число: 0,29\n",
+    // The answer in words first, then the boxes as read and the extended real.
+    EXPECT_EQ(good.rfind("Ответ: 0,28\n"
+                         "Точный результат: 0,29 (точно)\n",
                          0),
-              0U);
+              0U)
+        << good;
+    EXPECT_NE(good.find("Исходное представление числа\n"
+                        "  основание системы счисления: 10\n"
+                        "  исходное число: 0,29\n"),
+              std::string::npos);
     EXPECT_NE(good.find("  результирующее число: 0,28\n"), std::string::npos);
     EXPECT_NE(good.find("Число в 80-битном вещественном, точно: "
                         "0,28999999999999999999241058479260146896194783039391040802001953125\n"),
@@ -83,6 +88,11 @@ TEST(TPage, DetailsAreTheLastClicks) {
     // A failed click replaces them; its details say the result did not change.
     page.click("10", "1,2,3", "2", "5");
     const std::string failed = page.detailsText();
+    EXPECT_EQ(failed.rfind("Перевод не удался: DigitToInt. Неизвестный символ в представлении "
+                           "числа!\n",
+                           0),
+              0U)
+        << failed;
     EXPECT_NE(failed.find("  результирующее число: не изменилось, перевод не удался\n"),
               std::string::npos);
     EXPECT_NE(failed.find("Поле с ошибкой: исходное число, символ 4\n"

@@ -82,7 +82,8 @@ export async function launchBrowser() {
 
 // A new tab on `url` (the page's index), with everything it does recorded: `outside` holds any
 // request for something that is not one of the page's own files (refused), `errors` every
-// console error, uncaught exception and failed request.
+// console error, uncaught exception and failed request. A data: address is no request: it is
+// the engine's WebAssembly, which radixconv.js carries inside.
 export async function openPage(browser, url, viewport = { width: 1024, height: 768 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
@@ -92,7 +93,7 @@ export async function openPage(browser, url, viewport = { width: 1024, height: 7
   page.on('request', (request) => {
     const target = request.url();
     record.requests.push(target);
-    if (target.startsWith(base)) {
+    if (target.startsWith(base) || target.startsWith('data:')) {
       request.continue();
     } else {
       record.outside.push(target);
@@ -141,4 +142,19 @@ export async function convert(page, [srcBase, srcNum, trgBase, trgPrecision]) {
       ? { error: document.getElementById('dlgErrorText').textContent }
       : { result: document.getElementById('edTrgNum').value };
   });
+}
+
+// Closes the error box by `close` (a click on OK, or a key: 'Enter' with OK focused, 'Escape')
+// and waits for its close event, after which the page has put the focus where it belongs.
+export async function closeErrorBox(page, close = 'click') {
+  // The page's own listener came first, so it has run when this one has.
+  await page.evaluate(() => {
+    window.errorBoxClosed = false;
+    document.getElementById('dlgError').addEventListener('close', () => {
+      window.errorBoxClosed = true;
+    }, { once: true });
+  });
+  if (close === 'click') await page.click('#btnErrorOk');
+  else await page.keyboard.press(close);
+  await page.waitForFunction(() => window.errorBoxClosed);
 }

@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, convert, fileUrl, launchBrowser, openPage, repository, servePage, typeInto,
+  checkBuilt, closeErrorBox, convert, fileUrl, launchBrowser, openPage, repository, servePage, typeInto,
 } from './browser.mjs';
 
 const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
@@ -125,8 +125,7 @@ describe('the error box', () => {
     // The result changes only on success.
     assert.equal(await shown(page, 'edTrgNum'), '26,5');
 
-    await page.keyboard.press('Enter');  // OK has the focus
-    await page.waitForFunction(() => !document.getElementById('dlgError').open);
+    await closeErrorBox(page, 'Enter');  // OK has the focus
     // No box is at fault: the focus goes back to the button that was clicked.
     assert.equal(await page.evaluate(() => document.activeElement.id), 'btnTransform');
   });
@@ -150,8 +149,7 @@ describe('the error box', () => {
     test(`after the error box, the fault is selected: ${name}`, async () => {
       const page = await open();
       assert.deepEqual(await convert(page, boxes), { error: message });
-      await page.click('#btnErrorOk');
-      await page.waitForFunction(() => !document.getElementById('dlgError').open);
+      await closeErrorBox(page);
       const focus = await page.evaluate(() => {
         const element = document.activeElement;
         return { id: element.id, start: element.selectionStart, end: element.selectionEnd };
@@ -165,8 +163,7 @@ describe('the error box', () => {
     assert.deepEqual(await convert(page, ['10', '1,2,3', '2', '5']), {
       error: 'DigitToInt. Неизвестный символ в представлении числа!',
     });
-    await page.keyboard.press('Escape');
-    await page.waitForFunction(() => !document.getElementById('dlgError').open);
+    await closeErrorBox(page, 'Escape');
     const focus = await page.evaluate(() => [document.activeElement.id,
       document.activeElement.selectionStart, document.activeElement.selectionEnd]);
     assert.deepEqual(focus, ['edSrcNum', 3, 4]);
@@ -175,6 +172,7 @@ describe('the error box', () => {
 
 describe('the details', () => {
   const details029 = [
+    'Ответ: 0,28\nТочный результат: 0,29 (точно)\n',
     'Исходное представление числа\n',
     '  исходное число: 0,29\n',
     '  результирующее число: 0,28\n',
@@ -200,9 +198,10 @@ describe('the details', () => {
 
     // While open, they show each later click, a failed one too.
     await convert(page, ['10', '1,2,3', '2', '5']);
-    await page.click('#btnErrorOk');
+    await closeErrorBox(page);
     const failed = await page.$eval('#edDetails', (element) => element.textContent);
-    assert.ok(failed.includes('Поле с ошибкой: исходное число, символ 4\n  1,2,3\n     ^\n'), failed);
+    assert.ok(failed.startsWith('Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n' +
+      'Поле с ошибкой: исходное число, символ 4\n  1,2,3\n     ^\n'), failed);
 
     // Closed by Escape, the focus back on the visible control; opened again by it.
     await page.focus('#edDetails');
@@ -230,6 +229,8 @@ describe('the details', () => {
     await page.click('#btnDetails');
     await page.click('#btnCopy');
     await page.waitForFunction(() => document.getElementById('stCopied').textContent !== '');
+    // As in the window, the button says so; a screen reader hears it from the status.
+    assert.equal(await page.$eval('#btnCopy', (element) => element.textContent), 'Скопировано');
     assert.equal(await page.$eval('#stCopied', (element) => element.textContent), 'Скопировано.');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(copied, await page.$eval('#edDetails', (element) => element.textContent));
@@ -272,10 +273,7 @@ describe('the window\'s cases, the same as the native command line', () => {
     const page = await open();
     for (const [name, srcBase, srcNum, trgBase, precision, expected] of cases) {
       const onPage = await convert(page, [srcBase, srcNum, trgBase, precision]);
-      if (onPage.error !== undefined) {
-        await page.click('#btnErrorOk');
-        await page.waitForFunction(() => !document.getElementById('dlgError').open);
-      }
+      if (onPage.error !== undefined) await closeErrorBox(page);
       const run = spawnSync(cli, ['--', srcBase, srcNum, trgBase, precision], { encoding: 'utf8' });
       const fromCli = run.status === 0
         ? { result: run.stdout.replace(/\n$/, '') }
@@ -319,7 +317,7 @@ describe('small screens', () => {
       return box.left >= 0 && box.right <= document.documentElement.clientWidth;
     });
     assert.ok(dialog, 'the error box is wider than the window');
-    await page.click('#btnErrorOk');
+    await closeErrorBox(page);
     const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
       document.documentElement.clientWidth]);
     assert.ok(widths[0] <= widths[1], `scrollWidth ${widths[0]} > clientWidth ${widths[1]}`);
