@@ -47,11 +47,25 @@ std::string ShortenLongText(std::string_view text);
 
 // Two lines that point at a character of the numeral: the numeral, then a caret under the
 // character at byte `position`, counted in the columns a terminal shows (one per UTF-8
-// character, so a Cyrillic letter is two bytes but one column; a TAB stays a TAB so the caret
-// lines up). A long numeral is shown as the characters around that one, rtl::kKeptEachEnd on
+// character, so a Cyrillic letter is two bytes but one column; a combining mark shares its base
+// letter's column, so a mark at fault has the caret under its letter; a TAB stays a TAB so the
+// caret lines up). A long numeral is shown as the characters around that one, rtl::kKeptEachEnd on
 // either side, with "…" where it is cut. Both lines begin with `indent`.
 //   ("1,2,3", 3)      -> "1,2,3\n   ^\n"
 //   ("щ5", 2)         -> "щ5\n ^\n"
 //   ("5", 0, "  ")    -> "  5\n  ^\n"
+//   ("e\u0301e\u0301G", 5) -> "e\u0301e\u0301G\n  ^\n"   G is the third column
 std::string CaretLines(std::string_view numeral, std::size_t position,
                        std::string_view indent = {});
+
+// The column of the numeral's byte `position`, counted from 0 as CaretLines counts.
+//   ("1,2,3", 3) -> 3     ("щ5", 2) -> 1     ("e\u0301e\u0301G", 5) -> 2     ("e\u0301", 1) -> 0
+std::size_t NumeralColumn(std::string_view numeral, std::size_t position);
+
+// A combining mark: it joins the character before it in one column (U+0300-U+036F,
+// U+1AB0-U+1AFF, U+1DC0-U+1DFF, U+20D0-U+20FF, U+FE20-U+FE2F).
+constexpr bool IsCombiningMark(char32_t code) {
+    return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
+           (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
+           (code >= 0xFE20 && code <= 0xFE2F);
+}

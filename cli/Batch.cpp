@@ -11,31 +11,132 @@
 #include <vector>
 
 #include "boxes/Boxes.h"
+#include "boxes/Fault.h"
 #include "boxes/Outcome.h"
 
 namespace {
 
-// Every byte below 32 and DEL as \xHH: a message quotes a box text whole, and a NUL or a CR in
-// it would break the rule of one printable line per input line.
-void AppendEscaped(std::string& to, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
+// The code point of the UTF-8 character at the start of `text` and its length in bytes, or a
+// length of 0 for a byte that starts no well-formed character (a stray continuation byte, an
+// overlong form, a surrogate, past U+10FFFF, cut short).
+struct Decoded {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+
+Decoded DecodeUtf8(std::string_view text) {
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80) return {b0, 1};
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        code = b0 & 0x1Fu;
+        least = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        code = b0 & 0x0Fu;
+        least = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        code = b0 & 0x07u;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() < length) return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0u) != 0x80u) return {};
+        code = (code << 6) | (b & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    return {code, length};
+}
+
+// Characters a terminal obeys instead of showing: the C1 controls (U+009B is a CSI, which moves
+// the cursor) and the bidirectional controls, which reorder what follows.
+constexpr bool IsHiddenControl(char32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void AppendByte(std::string& to, unsigned char b) {
+    to += "\\x";
+    to += kHex[b >> 4];
+    to += kHex[b & 0xF];
+}
+
+void AppendCode(std::string& to, char32_t code) {
+    to += "\\u{";
+    for (int shift = code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        to += kHex[(code >> shift) & 0xF];
+    to += '}';
+}
+
+// A quoted text as one line that shows every byte it holds: a C0 control or DEL, and a byte that
+// is not UTF-8, as \xHH; a C1 or bidirectional control as \u{HHHH}. A NUL or a CR would break the
+// rule of one printable line per input line; the others would let an input move a terminal's
+// cursor or reorder what it shows. With `marks`, a combining mark is written as \u{HHHH} too
+// (named alone, it would sit on the quote before it).
+//   "1\r2" -> "1\x0D2"     "\xC2\x9B" (U+009B) -> "\u{009B}"     "\xFF" -> "\xFF"     "щ" -> "щ"
+void AppendEscaped(std::string& to, std::string_view text, bool marks = false) {
+    while (!text.empty()) {
+        const auto b = static_cast<unsigned char>(text[0]);
         if (b < 0x20 || b == 0x7F) {
-            to += "\\x";
-            to += kHex[b >> 4];
-            to += kHex[b & 0xF];
+            AppendByte(to, b);
+            text.remove_prefix(1);
+            continue;
+        }
+        const Decoded d = DecodeUtf8(text);
+        if (d.length == 0) {
+            AppendByte(to, b);
+            text.remove_prefix(1);
+        } else if (IsHiddenControl(d.code) || (marks && IsCombiningMark(d.code))) {
+            AppendCode(to, d.code);
+            text.remove_prefix(d.length);
         } else {
-            to += c;
+            to.append(text.substr(0, d.length));
+            text.remove_prefix(d.length);
         }
     }
 }
 
+// The encoding of a batch input that is UTF-16 or UTF-32 rather than UTF-8, told from the start
+// of its first line (the bytes before the first '\n'): its byte-order mark, else NUL bytes in a
+// quarter of it or more, told apart by where they stand (ASCII text in UTF-16 has one NUL beside
+// each byte). Empty for any other input.
+//   "\xFF\xFE1\x006\x00"    -> "UTF-16LE"
+//   "\x00\x00\x001\x00..."  -> "UTF-32BE"
+//   "16\tFF\t10\t0"        -> ""
+std::string_view ForeignEncoding(std::string_view first) {
+    const auto starts = [&](std::string_view mark) { return first.substr(0, mark.size()) == mark; };
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv)) return "UTF-32LE";
+    if (starts("\0\0\xFE\xFF"sv)) return "UTF-32BE";
+    if (starts("\xFF\xFE"sv)) return "UTF-16LE";
+    if (starts("\xFE\xFF"sv)) return "UTF-16BE";
+    // A NUL or two in a line is a bad box text, answered as such; text in UTF-16 or UTF-32
+    // has a NUL in at least every fourth byte.
+    const auto nuls = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\0'));
+    if (nuls == 0 || nuls * 4 < first.size()) return {};
+    if (first.size() >= 4 && first[0] != '\0' && first.substr(1, 3) == "\0\0\0"sv)
+        return "UTF-32LE";
+    if (first.size() >= 4 && first.substr(0, 3) == "\0\0\0"sv) return "UTF-32BE";
+    return first[0] == '\0' ? "UTF-16BE" : "UTF-16LE";
+}
+
 class LineConverter {
 public:
-    LineConverter(Output& out, LineConversion conversion) : out_(out), conversion_(conversion) {}
+    LineConverter(Output& out, LineConversion conversion, const NoteFunction& note)
+        : out_(out), conversion_(conversion), note_(note) {}
 
     void convert(std::string_view line) {
+        ++lineNumber_;
+        if (lineNumber_ == 1) line = firstLine(line);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::array<std::string_view, 4> fields;
@@ -63,6 +164,8 @@ public:
         conversion_(boxes_, outcome_);
         if (outcome_.fault) {
             fail(outcome_.fault->text);
+            // The numeral as read: the conversion may have taken the box's storage.
+            if (outcome_.fault->position) noteBadCharacter(fields[1], *outcome_.fault->position);
             return;
         }
         writeLine(outcome_.result);
@@ -71,15 +174,55 @@ public:
     }
 
     void tooLong() {
+        ++lineNumber_;
         fail("Строка пропущена: она длиннее " + std::to_string(kMaxLineLength) + " байт.");
         // Written out at once: the rest of the line may never end (/dev/zero), and the input
         // stays ready, so nothing else would write it.
         out_.flush();
     }
 
+    // After the last line: how many bad characters were not named.
+    void finish() {
+        if (notesLeftOut_ > 0)
+            note_("radixconv-cli: ещё строк с неверным символом в числе: " +
+                  std::to_string(notesLeftOut_) + "\n");
+        notesLeftOut_ = 0;
+    }
+
     bool allConverted() const { return allConverted_; }
 
 private:
+    // A file saved by some editors starts with a UTF-8 byte-order mark, which no terminal shows:
+    // it is dropped, not quoted as part of the source base. A UTF-16 or UTF-32 file would give
+    // one error line of NUL bytes per line: it is refused whole, before anything is written.
+    std::string_view firstLine(std::string_view line) {
+        constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+        if (line.substr(0, kUtf8Mark.size()) == kUtf8Mark) return line.substr(kUtf8Mark.size());
+        const std::string_view encoding = ForeignEncoding(line);
+        if (!encoding.empty())
+            throw EForeignEncoding("ввод в кодировке " + std::string(encoding) +
+                                   ", а читается только UTF-8: сохраните файл в кодировке UTF-8");
+        return line;
+    }
+
+    // One line on standard error for a bad character of a numeral, which the error line does
+    // not name: its input line, the character and its place among the numeral's characters.
+    void noteBadCharacter(std::string_view numeral, std::size_t position) {
+        if (position >= numeral.size()) return;
+        if (notesWritten_ == kMostNotes) {
+            ++notesLeftOut_;
+            return;
+        }
+        ++notesWritten_;
+        std::size_t end = position + 1;
+        while (end < numeral.size() && (static_cast<unsigned char>(numeral[end]) & 0xC0u) == 0x80u)
+            ++end;
+        std::string text = "radixconv-cli: строка " + std::to_string(lineNumber_) + ": символ '";
+        AppendEscaped(text, numeral.substr(position, end - position), true);
+        text += "' в позиции " + std::to_string(NumeralColumn(numeral, position) + 1) + " числа\n";
+        note_(text);
+    }
+
     void fail(std::string_view text) {
         allConverted_ = false;
         answer_ = "error: ";
@@ -93,12 +236,19 @@ private:
         if (out_.isTerminal()) out_.flush();
     }
 
+    // Standard error names at most this many bad characters, then counts the rest.
+    static constexpr std::size_t kMostNotes = 100;
+
     Output& out_;
     LineConversion conversion_;
+    const NoteFunction& note_;
     BoxTexts boxes_;
     ClickOutcome outcome_;
     std::string answer_;
     bool allConverted_ = true;
+    std::size_t lineNumber_ = 0;
+    std::size_t notesWritten_ = 0;
+    std::size_t notesLeftOut_ = 0;
 };
 
 // Appends `piece` to the start of a line kept from the blocks before, growing the storage at
@@ -108,6 +258,11 @@ void AppendToLine(std::string& line, std::string_view piece) {
     if (needed > line.capacity())
         line.reserve(std::min(std::max(needed, 2 * line.capacity()), kMaxLineLength));
     line.append(piece);
+}
+
+// Throws EStopped when a stop signal came: the batch reads and converts no more.
+void CheckStop() {
+    if (const int signal = StopSignal(); signal != 0) throw EStopped(signal);
 }
 
 void ReadLines(Input& in, Output& out, LineConverter& converter) {
@@ -120,10 +275,13 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
         // Before a read that would wait, the answers so far go out: whoever types the lines
         // sees each answer before typing the next.
         if (out.hasPending() && !in.ready()) out.flush();
+        CheckStop();
         const std::size_t got = in.read(block.data(), block.size());
         if (got == 0) break;
         std::string_view rest(block.data(), got);
         for (std::size_t nl = rest.find('\n'); nl != std::string_view::npos; nl = rest.find('\n')) {
+            // Checked before every line: a long block of slow lines still stops at once.
+            CheckStop();
             const std::string_view piece = rest.substr(0, nl);
             if (skipping) {
                 skipping = false;
@@ -154,24 +312,31 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
 
 }  // namespace
 
-int RunBatch(Input& in, Output& out, LineConversion convert) {
-    LineConverter converter(out, convert);
+int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction& note) {
+    LineConverter converter(out, convert, note);
     try {
         ReadLines(in, out, converter);
     } catch (const EIoError&) {
         // A read error (after a write error the buffer is already empty): the answers to the
         // lines read whole go out before the error is reported; the cut line has none.
         out.flush();
+        converter.finish();
         throw;
     } catch (const std::bad_alloc&) {
         out.flush();
         throw;
+    } catch (const EStopped&) {
+        // The answers made so far, whole; the line being read gets none.
+        out.flush();
+        converter.finish();
+        throw;
     }
     out.flush();
+    converter.finish();
     return converter.allConverted() ? kExitSuccess : kExitConversionError;
 }
 
-int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert) {
+int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert, const NoteFunction& note) {
     Input input(
         [in](char* data, std::size_t size) -> long {
             const std::size_t got = std::fread(data, 1, size, in);
@@ -192,7 +357,7 @@ int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert) {
             return static_cast<long>(put);
         },
         "запись в выходной поток");
-    const int status = RunBatch(input, output, convert);
+    const int status = RunBatch(input, output, convert, note);
     if (std::fflush(out) != 0) throw EIoError("запись в выходной поток: ошибка потока");
     return status;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // Batch mode: every input line holds the four box texts in the order source base, numeral,
 // target base, precision, separated by TAB; a trailing CR is dropped and a last line without a
-// newline counts. Writes exactly one printable line per input line, in order: the result, or
-// "error: " and the message as the error box shows it, with every control byte of the message
-// (a NUL or a CR quoted from a box) written as \xHH.
+// newline counts; a UTF-8 byte-order mark before the first line is dropped. Writes exactly one
+// printable line per input line, in order: the result, or "error: " and the message as the error
+// box shows it, with every byte a terminal would obey rather than show written out: a C0 control
+// or DEL (a NUL or a CR quoted from a box) and a byte that is not UTF-8 as \xHH, a C1 control
+// (U+0080-U+009F) or a bidirectional control (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069)
+// as \u{HHHH}.
 //   "16\t1A,8\t10\t5\n"  -> "26,5\n"
 //   "10\t5\n"            -> "error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.\n"
 //   "1\r2\t1\t10\t0\n"   -> "error: '1\x0D2' is not a valid integer value.\n"
+//   "\u202E1\t1\t10\t0\n" -> "error: '\u{202E}1' is not a valid integer value.\n"
 //   a line longer than kMaxLineLength bytes -> "error: Строка пропущена: она длиннее 16777216
 //   байт."
 //                           as soon as the limit is passed; the rest of it is read and dropped
@@ -17,13 +21,23 @@
 // `convert` makes one line's outcome from its boxes (the exact mode passes its own), in buffers
 // kept from line to line: the default conversion allocates nothing for a line that converts. An
 // error line holds the fault's text as the error box shows it, a long quoted box text cut.
+// A bad character of a numeral (a fault with a position) gets one more line, through `note`
+// (standard error): "radixconv-cli: строка 3: символ 'G' в позиции 5 числа", the character
+// escaped as above; at most 100 such lines, then one with the count of the rest.
+// An input in UTF-16 or UTF-32 (its byte-order mark, or NUL bytes in its first line) throws
+// EForeignEncoding before anything is written.
+// A stop signal (cli/Io.h) throws EStopped once the answers made so far are written out; the
+// line being read gets none.
 // Returns 0 if every line converted, 1 otherwise. A read error throws EIoError after the lines
 // read whole before it have been answered and written out; a line it cut gets no answer. A
 // write error throws at the first write that fails (EIoError, EOutputClosed); running out of
 // memory throws std::bad_alloc after the answers made so far have been written out.
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "boxes/Boxes.h"
 #include "boxes/Outcome.h"
@@ -39,7 +53,19 @@ inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 // would strain memory. The newline is not counted; a CR before it is.
 inline constexpr std::size_t kMaxLineLength = std::size_t{16} << 20;
 
-int RunBatch(Input& in, Output& out, LineConversion convert = BoxesToOutcome);
+// Where the lines naming bad characters go.
+using NoteFunction = std::function<void(std::string_view line)>;
+
+// The batch input is not UTF-8: the message names its encoding and says what to do.
+//   "ввод в кодировке UTF-16LE, а читается только UTF-8: сохраните файл в кодировке UTF-8"
+class EForeignEncoding : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int RunBatch(Input& in, Output& out, LineConversion convert = BoxesToOutcome,
+             const NoteFunction& note = WriteToStandardError);
 
 // The same on stdio streams (the tests' in-memory streams): a stream error reads as EIO.
-int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert = BoxesToOutcome);
+int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert = BoxesToOutcome,
+             const NoteFunction& note = WriteToStandardError);

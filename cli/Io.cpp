@@ -5,16 +5,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
 namespace {
 
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void OnStopSignal(int signal) { RequestStop(signal); }
+
 // Waits until `fd` can be read (POLLIN) or written (POLLOUT), or has failed or closed: the
 // read or write that follows then tells which.
 void WaitFor(int fd, short events) {
     pollfd p{fd, events, 0};
-    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+    while (poll(&p, 1, -1) < 0 && errno == EINTR && StopSignal() == 0) {
     }
 }
 
@@ -29,13 +34,25 @@ Output::Output(int fd, std::string what)
 Output::Output(WriteFunction write, std::string what)
     : fd_(-1), write_(std::move(write)), what_(std::move(what)) {}
 
-void Output::putLarge(std::string_view text) {
-    flush();
-    if (text.size() < kOutputBlock) {
-        buffer_.append(text);
-    } else {
-        writeAll(text);
+void Output::writeWholeLines() {
+    std::size_t done = 0;
+    // Each write ends at a newline: the last one within a block, or the end of a line longer
+    // than a block.
+    while (buffer_.size() - done >= kOutputBlock) {
+        std::size_t end = buffer_.rfind('\n', done + kOutputBlock - 1);
+        if (end == std::string::npos || end < done) end = buffer_.find('\n', done);
+        if (end == std::string::npos) break;
+        const std::string_view lines(buffer_.data() + done, end + 1 - done);
+        done = end + 1;
+        try {
+            writeAll(lines);
+        } catch (...) {
+            // After a failure nothing is written again, not even by a later flush.
+            buffer_.clear();
+            throw;
+        }
     }
+    buffer_.erase(0, done);
 }
 
 void Output::flush() {
@@ -55,6 +72,7 @@ void Output::writeAll(std::string_view data) {
             continue;
         }
         const int error = errno;
+        // A stop signal too: the lines begun are written whole.
         if (error == EINTR) continue;
         if ((error == EAGAIN || error == EWOULDBLOCK) && fd_ >= 0) {
             WaitFor(fd_, POLLOUT);
@@ -81,10 +99,10 @@ std::size_t Input::read(char* data, std::size_t size) {
         const long got = read_(data, size);
         if (got >= 0) return static_cast<std::size_t>(got);
         const int error = errno;
-        if (error == EINTR) continue;
-        if (error == EAGAIN || error == EWOULDBLOCK) {
+        if (error == EINTR || error == EAGAIN || error == EWOULDBLOCK) {
+            if (StopSignal() != 0) throw EStopped(StopSignal());
             // A non-blocking descriptor with nothing in it yet: the data is still to come.
-            if (fd_ >= 0) WaitFor(fd_, POLLIN);
+            if (error != EINTR && fd_ >= 0) WaitFor(fd_, POLLIN);
             continue;
         }
         throw EIoError(what_ + ": " + std::strerror(error));
@@ -97,6 +115,14 @@ bool Input::ready() const {
     return poll(&p, 1, 0) != 0;
 }
 
+bool IsSameRegularFile(int in, int out) {
+    struct stat inStat {};
+    struct stat outStat {};
+    if (fstat(in, &inStat) != 0 || fstat(out, &outStat) != 0) return false;
+    return S_ISREG(outStat.st_mode) && inStat.st_dev == outStat.st_dev &&
+           inStat.st_ino == outStat.st_ino;
+}
+
 void WriteToStandardError(std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
@@ -104,4 +130,36 @@ void WriteToStandardError(std::string_view text) {
         if (written <= 0) return;
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a read that waits returns EINTR and the batch stops. SA_RESETHAND: the
+    // second signal finds the default action and ends the program at once.
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        // A signal ignored from the start stays ignored: nohup's SIGHUP, a background job's
+        // SIGINT.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+int StopSignal() { return gStopSignal; }
+
+void RequestStop(int signal) {
+    if (gStopSignal == 0 || signal == 0) gStopSignal = signal;
+}
+
+int EndByStopSignal(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(signal);
+    return 128 + signal;
 }

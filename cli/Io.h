@@ -42,9 +42,15 @@ public:
 using WriteFunction = std::function<long(const char* data, std::size_t size)>;
 using ReadFunction = std::function<long(char* data, std::size_t size)>;
 
-// Buffered, checked output. put() keeps at most kOutputBlock bytes before writing them out; a
-// longer text is written straight through, so the buffer never holds more than one block.
+// Buffered, checked output of lines. Every write(2) holds whole lines only: a block is cut after
+// the last newline that fits in kOutputBlock bytes, and the start of a line stays buffered until
+// its newline comes. A line longer than a block goes out alone, in one write. So writers that
+// append to one file (O_APPEND) never glue two lines, and a process that ends between two writes
+// leaves no half line. The buffer holds at most one block plus the line being made.
 // Nothing is written by the destructor: the caller flushes, and learns of a failure there.
+//   put("26,5"); put("\n"); flush()            -> one write "26,5\n"
+//   100,000 answers of 4 bytes, then flush()   -> writes of 65,535 bytes (16,383 lines) and
+//                                                 the rest, each ending with a newline
 class Output {
 public:
     static constexpr std::size_t kOutputBlock = 1 << 16;
@@ -54,13 +60,11 @@ public:
     Output(WriteFunction write, std::string what);
 
     void put(std::string_view text) {
-        if (buffer_.size() + text.size() < kOutputBlock) {
-            buffer_.append(text);
-        } else {
-            putLarge(text);
-        }
+        buffer_.append(text);
+        if (buffer_.size() >= kOutputBlock) writeWholeLines();
     }
-    // Writes out what is buffered; throws EIoError or EOutputClosed.
+    // Writes out what is buffered; throws EIoError or EOutputClosed. Every text put ends with a
+    // newline, so this too writes whole lines.
     void flush();
     bool hasPending() const { return !buffer_.empty(); }
     // A terminal wants every line at once; a file or a pipe large blocks.
@@ -70,7 +74,9 @@ public:
     Output& operator=(const Output&) = delete;
 
 private:
-    void putLarge(std::string_view text);
+    // Writes the buffer's whole lines in blocks of at most kOutputBlock bytes (or one longer
+    // line alone), keeping an unfinished line.
+    void writeWholeLines();
     void writeAll(std::string_view data);
 
     int fd_;
@@ -81,14 +87,16 @@ private:
 };
 
 // Checked input. read() retries an interrupted read and waits out EAGAIN on a non-blocking
-// descriptor with poll, so it returns 0 only at the true end of the input.
+// descriptor with poll, so it returns 0 only at the true end of the input; an interruption by a
+// stop signal (see CatchStopSignals) throws EStopped.
 class Input {
 public:
     // `what` names the stream in a failure's message ("чтение стандартного ввода").
     Input(int fd, std::string what);
     Input(ReadFunction read, std::string what);
 
-    // Reads at most `size` bytes, at least one unless the input has ended; throws EIoError.
+    // Reads at most `size` bytes, at least one unless the input has ended; throws EIoError,
+    // EStopped.
     std::size_t read(char* data, std::size_t size);
     // True when a read would not wait: a regular file, or data (or the end) already there.
     // The batch writes its answers out before it waits, so a terminal or a program talking
@@ -104,6 +112,34 @@ private:
     std::string what_;
     bool regularFile_ = false;
 };
+
+// The batch reads until it is asked to stop: SIGINT, SIGTERM or SIGHUP. It then reads no more,
+// writes out the whole answers it has and ends by the same signal (status 128 + the signal).
+// A second signal ends the program at once, even in the middle of a write to a reader that has
+// stopped reading.
+//   CatchStopSignals(); ... Ctrl-C ... read() throws EStopped{SIGINT}; EndByStopSignal(SIGINT)
+class EStopped : public std::runtime_error {
+public:
+    explicit EStopped(int signal) : std::runtime_error("stopped"), signal_(signal) {}
+    int signal() const { return signal_; }
+
+private:
+    int signal_;
+};
+
+// Installs the handlers (without SA_RESTART, so a waiting read returns), except for a signal
+// ignored when the program started (nohup, a background job's SIGINT), which stays ignored.
+void CatchStopSignals();
+// The stop signal caught, or 0. RequestStop() is what the handler calls (a test too; 0 clears).
+int StopSignal();
+void RequestStop(int signal);
+// Ends the process by `signal` at its default action; returns 128 + signal should it survive.
+int EndByStopSignal(int signal);
+
+// Whether `in` and `out` are one regular file (the same device and inode), as in
+// "radixconv-cli --batch <f >>f": the program would read back what it writes, without end.
+// Two ends of a pipe, a terminal or /dev/null read and written together are no such loop.
+bool IsSameRegularFile(int in, int out);
 
 // Writes a message to standard error. Unchecked on purpose: it is called only on the way to a
 // non-zero status, and a standard error that fails leaves nowhere to report that.

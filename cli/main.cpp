@@ -42,10 +42,18 @@ constexpr char kHelp[] =
     "\n"
     "  --batch    читать строки со стандартного ввода: четыре поля через табуляцию в том же\n"
     "             порядке; на каждую строку ввода одна строка вывода: результат или\n"
-    "             \"error: \" и сообщение об ошибке (управляющие символы в нём пишутся\n"
-    "             как \\xHH). Строка длиннее 16 МиБ (16777216 байт) пропускается до конца\n"
-    "             с одной строкой \"error: \". На терминале ответ выводится сразу после\n"
-    "             ввода строки; Ctrl-D в начале строки завершает ввод\n"
+    "             \"error: \" и сообщение об ошибке (управляющие символы и байты не UTF-8\n"
+    "             в нём пишутся как \\xHH, символы C1 и управления направлением текста -\n"
+    "             как \\u{HHHH}); о неверном символе числа - ещё строка в стандартном\n"
+    "             потоке ошибок с номером строки ввода и местом символа (не больше 100).\n"
+    "             Строка длиннее 16 МиБ (16777216 байт) пропускается до конца с одной\n"
+    "             строкой \"error: \". Метка порядка байтов UTF-8 в начале пропускается;\n"
+    "             ввод в UTF-16 или UTF-32 не читается (код 1): сохраните файл в UTF-8.\n"
+    "             Файл, который одновременно ввод и вывод, не читается (код 2). Каждая\n"
+    "             запись содержит только целые строки. SIGINT, SIGTERM и SIGHUP\n"
+    "             прекращают чтение: готовые ответы выводятся, и программа завершается\n"
+    "             тем же сигналом. На терминале ответ выводится сразу после ввода\n"
+    "             строки; Ctrl-D в начале строки завершает ввод\n"
     "  --exact    точный режим: без 80-битного числа, через рациональные дроби; основания\n"
     "             от 2 до 36, цифры 0-9 и A-Z, в конце дробной части может стоять период\n"
     "             в скобках: 0,1(6). Первая строка - результат (периодическая дробь\n"
@@ -66,8 +74,10 @@ constexpr char kHelp[] =
     "латинской цифры, цифра не из этой системы счисления, пробел в начале или в конце).\n"
     "\n"
     "Код возврата: 0 - успех; 1 - ошибка преобразования (с --batch - хотя бы в одной\n"
-    "строке); 2 - неверный вызов; 3 - ошибка чтения или записи (что не удалось, сказано\n"
-    "в одной строке в стандартном потоке ошибок); 4 - не хватило памяти. Если читатель\n"
+    "строке, или ввод не в UTF-8); 2 - неверный вызов (с --batch - и ввод из того же\n"
+    "файла, что вывод); 3 - ошибка чтения или записи (что не удалось, сказано в одной\n"
+    "строке в стандартном потоке ошибок); 4 - не хватило памяти; 128 + номер сигнала\n"
+    "(130, 143, 129) - --batch остановлен сигналом SIGINT, SIGTERM или SIGHUP. Если читатель\n"
     "вывода закрыл канал, программа завершается молча, как другие фильтры: сигналом\n"
     "SIGPIPE (оболочка покажет код 141), а если этот сигнал игнорируется, - с кодом 3.\n"
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
@@ -129,9 +139,23 @@ bool IsBoxInteger(const std::string& text) {
     }
 }
 
+bool IsOption(const std::string& text) {
+    return text == "--exact" || text == "--steps" || text == "--batch" || text == "--help" ||
+           text == "-h" || text == "--version";
+}
+
+// Whether a value looks like an option: '-' and a letter, or "--" (a numeral such as "-1,5" or
+// a precision such as "-1" does not).
+bool LooksLikeOption(const std::string& text) {
+    if (text.size() < 2 || text[0] != '-') return false;
+    const auto c = static_cast<unsigned char>(text[1]);
+    return c == '-' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 // The reason when the values are not four. A first value that starts with '-' but is no integer
-// cannot be the source base it stands for, so the user meant an option: it is named. After "--"
-// every argument is a value, and only the count is wrong.
+// cannot be the source base it stands for, so the user meant an option: it is named. So is a
+// later value that is one of our options (written after the values) or looks like one. After
+// "--" every argument is a value, and only the count is wrong.
 std::string WrongCountReason(const std::vector<std::string>& values, bool afterDoubleDash) {
     if (!afterDoubleDash && !values.empty()) {
         const std::string& first = values.front();
@@ -139,6 +163,15 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
             if (first == "--help" || first == "-h" || first == "--version")
                 return first + " нельзя сочетать с другими аргументами";
             return "неизвестный параметр " + first;
+        }
+        for (const std::string& value : values) {
+            if (IsOption(value)) {
+                if (value == "--help" || value == "-h" || value == "--version")
+                    return value + " нельзя сочетать с другими аргументами";
+                return "параметр " + value + " должен стоять перед значениями";
+            }
+            if (LooksLikeOption(value) && !IsBoxInteger(value))
+                return "неизвестный параметр " + value;
         }
     }
     return "нужно 4 значения, а задано " + std::to_string(values.size());
@@ -216,8 +249,21 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
     if (i < args.size() && args[i] == "--batch") {
         if (steps) return Usage("--batch нельзя сочетать с --steps");
         if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
+        // Checked before anything is read or written: the file is left as it was.
+        if (IsSameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
+            WriteToStandardError(
+                "radixconv-cli: стандартный ввод и стандартный вывод - один и тот же файл; "
+                "ответы читались бы снова как строки ввода, без конца\n");
+            return kExitUsage;
+        }
         const LineConversion convert = exact ? ExactBoxesToOutcome : LineConversion{BoxesToOutcome};
-        return RunBatch(in, out, convert);
+        CatchStopSignals();
+        try {
+            return RunBatch(in, out, convert);
+        } catch (const EForeignEncoding& e) {
+            WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
+            return kExitConversionError;
+        }
     }
     const bool afterDoubleDash = i < args.size() && args[i] == "--";
     if (afterDoubleDash) ++i;
@@ -242,6 +288,9 @@ int main(int argc, char** argv) {
         const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
         out.flush();
         return status;
+    } catch (const EStopped& e) {
+        // The batch wrote out its whole answers; the program ends as the signal would end it.
+        return EndByStopSignal(e.signal());
     } catch (const EOutputClosed&) {
         return kExitIoError;
     } catch (const EIoError& e) {

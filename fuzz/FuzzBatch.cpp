@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cli/Batch.h"
 #include "tests/support/BatchStreams.h"
@@ -79,7 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     input.append(rest);
 
-    const auto [status, output] = RunBatchOn(input);
+    // An input whose first line reads as UTF-16 or UTF-32 is refused whole, before any output.
+    std::pair<int, std::string> run;
+    try {
+        run = RunBatchOn(input);
+    } catch (const EForeignEncoding&) {
+        return 0;
+    }
+    const auto& [status, output] = run;
     if (CountLines(output) != CountLines(input)) Fail("output lines differ from input lines");
     if (!output.empty() && output.back() != '\n') Fail("last output line unterminated");
 

@@ -10,7 +10,7 @@ set -euo pipefail
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev"
   [gui]="qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core librsvg2-bin"
-  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev parallel bash-completion strace python3 at-spi2-core python3-pyatspi dbus"
+  [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev parallel bash-completion strace python3 at-spi2-core python3-pyatspi dbus bc"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"
   [screenshots]="xvfb xauth x11-utils xdotool imagemagick"

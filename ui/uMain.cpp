@@ -3,17 +3,26 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QStringList>
+#include <QStyleHints>
+#include <QTimer>
+#include <QValidator>
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -88,6 +97,24 @@ void DescribeForAssistiveTechnology(TfrmMain& form) {
     form.btnTransform->setToolTip(QStringLiteral("Перевести число. Подробности перевода: Ctrl+D"));
 }
 
+// Refuses a change that would pass kBoxLimit characters. A validator sees the new text before
+// the box lays it out, and an edit it refuses is undone: so a 10 MB paste costs only its copy.
+// Every text within the limit is acceptable, as it was without a validator.
+class TLengthLimit : public QValidator {
+public:
+    TLengthLimit(QObject* parent, std::function<void(qsizetype)> refused)
+        : QValidator(parent), refused_(std::move(refused)) {}
+
+    State validate(QString& text, int&) const override {
+        if (text.size() <= kBoxLimit) return Acceptable;
+        refused_(text.size());
+        return Invalid;
+    }
+
+private:
+    std::function<void(qsizetype)> refused_;
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
@@ -107,6 +134,16 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
 
     connect(btnTransform, &QPushButton::clicked, this, &TfrmMain::btnTransformClick);
     DescribeForAssistiveTechnology(*this);
+
+    flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    for (QLineEdit* box : {edSrcBase, edSrcNum, edTrgPrecision, edTrgBase, edTrgNum}) {
+        // The message waits until the box has undone the edit: it is not shown from inside it.
+        box->setValidator(new TLengthLimit(box, [this](qsizetype length) {
+            QTimer::singleShot(0, this, [this, length] { refuseLongText(length); });
+        }));
+        connect(box, &QLineEdit::textChanged, this, &TfrmMain::blinkUnlessLong);
+        box->installEventFilter(this);
+    }
 
     auto* detailsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
     connect(detailsKey, &QShortcut::activated, this, &TfrmMain::showDetails);
@@ -166,10 +203,90 @@ void TfrmMain::pointAtFault(const ClickFault& fault) {
     edit->setSelection(static_cast<int>(start), length);
 }
 
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr || box->isReadOnly()) return QWidget::eventFilter(watched, event);
+    const QMimeData* incoming = nullptr;
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+                incoming = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                QGuiApplication::clipboard()->supportsSelection())
+                incoming = QGuiApplication::clipboard()->mimeData(QClipboard::Selection);
+            break;
+        case QEvent::Drop:
+            incoming = static_cast<QDropEvent*>(event)->mimeData();
+            break;
+        case QEvent::ContextMenu:
+            // The box's own menu, with its Paste guarded like the keys.
+            if (box->contextMenuPolicy() == Qt::DefaultContextMenu) {
+                QMenu* menu = box->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                guardPaste(*menu, *box);
+                menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (incoming == nullptr || !incoming->hasText()) return QWidget::eventFilter(watched, event);
+    // The text the box would hold: its own, less the selection the paste replaces (a drop
+    // from the same box moves its text, which only makes it shorter).
+    const qsizetype length =
+        box->text().size() - box->selectedText().size() + incoming->text().size();
+    if (length <= kBoxLimit) return QWidget::eventFilter(watched, event);
+    event->accept();
+    QTimer::singleShot(0, this, [this, length] { refuseLongText(length); });
+    return true;
+}
+
+void TfrmMain::guardPaste(QMenu& menu, QLineEdit& box) {
+    // The Paste entry is the action connected to the box's paste(): found by taking that
+    // connection away, whatever the entry's translated text.
+    for (QAction* paste : menu.actions()) {
+        // Qt makes that connection by the slot's name.
+        if (!disconnect(paste, SIGNAL(triggered()), &box, SLOT(paste())) &&
+            !disconnect(paste, &QAction::triggered, &box, &QLineEdit::paste))
+            continue;
+        connect(paste, &QAction::triggered, &box, [this, &box] {
+            const qsizetype length = box.text().size() - box.selectedText().size() +
+                                     QGuiApplication::clipboard()->text().size();
+            if (length > kBoxLimit) {
+                refuseLongText(length);
+                return;
+            }
+            box.paste();
+        });
+    }
+}
+
+void TfrmMain::refuseLongText(qsizetype length) {
+    showError(ClickFault{"Текст не вставлен: в поле помещается не больше " +
+                             std::to_string(kBoxLimit) + " символов, а в нём было бы " +
+                             std::to_string(length) + ".",
+                         std::nullopt, std::nullopt});
+}
+
+void TfrmMain::blinkUnlessLong() {
+    bool anyLong = false;
+    for (const QLineEdit* box : {edSrcBase, edSrcNum, edTrgPrecision, edTrgBase, edTrgNum})
+        anyLong = anyLong || box->text().size() > kSteadyCursorFrom;
+    // The application's setting: the boxes' line controls follow its change at once.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int wanted = anyLong ? 0 : flashTime;
+    if (hints->cursorFlashTime() != wanted) hints->setCursorFlashTime(wanted);
+}
+
 void TfrmMain::showResultBoxMenu(const QPoint& pos) {
     // The box's usual entries, then the details.
     QMenu* menu = edTrgNum->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    guardPaste(*menu, *edTrgNum);
     menu->addSeparator();
     QAction* action = menu->addAction(QStringLiteral("Подробности…"));
     action->setObjectName(QStringLiteral("actDetails"));

@@ -13,6 +13,12 @@
 // result box and the convert button name Ctrl+D in their tooltips. For assistive technology the
 // two windows are windows, each box has a name of its own (the two base boxes share a caption)
 // and the result box is described as the result.
+// A box holds at most kBoxLimit characters: a paste, a drop or a key that would pass it is
+// refused whole, with an error box that says so, and the box keeps its text. While a box holds
+// more than kSteadyCursorFrom characters the text cursor stops blinking: each blink repainted
+// the whole line, shaping it again (a megabyte kept a core busy).
+//   paste 2,000,000 characters into edSrcNum -> error box "Текст не вставлен: в поле
+//       помещается не больше 1048576 символов, а в нём было бы 2000000.", the box unchanged
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -24,7 +30,16 @@
 #include "boxes/Outcome.h"
 #include "ui_uMain.h"
 
+class QMenu;
+class QLineEdit;
 class TfrmDetails;
+
+// The most characters (UTF-16 units) a box takes. A 1 MiB line lays out in well under a second
+// and about 100 MB, where 10 MB took 20 s and 585 MB; and a numeral this long is far past what
+// the 80-bit real can read (an integer part of more than 4,933 decimal digits overflows).
+inline constexpr int kBoxLimit = 1 << 20;
+// From this many characters in a box the cursor is steady, not blinking.
+inline constexpr int kSteadyCursorFrom = 10'000;
 
 class TfrmMain : public QWidget, private Ui::frmMain {
     Q_OBJECT
@@ -74,6 +89,18 @@ private:
     // numeral selected, or the whole text of a box that holds no integer.
     void pointAtFault(const ClickFault& fault);
 
+    // Refuses a paste (Ctrl+V, Shift+Insert, the middle button, the context menu) or a drop
+    // into a box before the
+    // box takes it when it would pass kBoxLimit: the box's undo list grows by an entry per
+    // character inserted, 10 MB took seconds and hundreds of megabytes before a validator ran.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Makes the Paste entry of a box's context menu refuse a text past kBoxLimit, as the keys do.
+    void guardPaste(QMenu& menu, QLineEdit& box);
+    // A change that would have put `length` characters into a box was refused.
+    void refuseLongText(qsizetype length);
+    // The cursor blinks unless some box holds more than kSteadyCursorFrom characters.
+    void blinkUnlessLong();
+
     void showResultBoxMenu(const QPoint& pos);
     // Moves `window` onto this window's screen, covering as little of this window as it can.
     void placeBesideMe(QWidget& window) const;
@@ -86,6 +113,7 @@ private:
     std::optional<BoxTexts> lastClick;        // the box texts the last click read
     std::optional<ClickOutcome> lastOutcome;  // and what it made of them
     TfrmDetails* details = nullptr;
+    int flashTime = 0;  // the platform's cursor flash time, given back when the texts shrink
 };
 
 // Where a window whose frame is `window` goes so that it lies within `available` (a screen's

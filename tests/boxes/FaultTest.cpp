@@ -25,6 +25,54 @@ TEST(CaretLines, CountsColumnsNotBytes) {
     EXPECT_EQ(CaretLines("5", 0, "  "), "  5\n  ^\n");
 }
 
+// A combining accent (U+0301, two bytes) was counted as a column of its own: the caret stood one
+// column to the right of an accent at fault, and of every character after one.
+TEST(CaretLines, CombiningMarksShareTheirLettersColumn) {
+    const struct {
+        const char* name;
+        std::string numeral;
+        std::size_t position;
+        std::string caret;  // the second line
+        std::size_t column;
+    } kRows[] = {
+        {"accent_at_fault_under_its_letter",
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "G",
+         1, "^\n", 0},
+        {"second_accent",
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "G",
+         4, " ^\n", 1},
+        {"letter_after_two_accented_letters",
+         "e\xCC\x81"
+         "e\xCC\x81"
+         "G",
+         6, "  ^\n", 2},
+        {"two_marks_on_one_letter", "1e\xCC\x81\xCC\xA3G", 6, "  ^\n", 2},
+        {"mark_on_the_second_mark", "1e\xCC\x81\xCC\xA3G", 4, " ^\n", 1},
+        // A mark with no letter before it takes a column of its own.
+        {"mark_at_the_start",
+         "\xCC\x81"
+         "5",
+         0, "^\n", 0},
+        {"after_a_mark_at_the_start",
+         "\xCC\x81"
+         "5x",
+         3, "  ^\n", 2},
+        {"cyrillic_still_one_column",
+         "\xD1\x89"
+         "5",
+         2, " ^\n", 1},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CaretLines(row.numeral, row.position), row.numeral + "\n" + row.caret);
+        EXPECT_EQ(NumeralColumn(row.numeral, row.position), row.column);
+    }
+}
+
 // A numeral of a hundred thousand characters was written whole on the caret line.
 TEST(CaretLines, LongNumeralsShowTheCharactersAround) {
     const std::string numeral = std::string(100, '1') + "x" + std::string(100, '2');

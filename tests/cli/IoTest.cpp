@@ -2,7 +2,9 @@
 // what each fault of the input or the output leaves written, and how the batch ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -64,6 +66,7 @@ struct RecordingOutput {
     int error = ENOSPC;
     std::size_t chunk = std::string::npos;
     int writes = 0;
+    std::vector<std::size_t> sizes;  // of every write that moved bytes
 
     long operator()(const char* data, std::size_t size) {
         ++writes;
@@ -73,6 +76,7 @@ struct RecordingOutput {
         }
         const std::size_t n = std::min({size, chunk, room - written.size()});
         written.append(data, n);
+        sizes.push_back(n);
         return static_cast<long>(n);
     }
 };
@@ -249,6 +253,210 @@ TEST(BatchIo, ControlBytesInMessagesAreEscaped) {
               "error: '1\\x7F' is not a valid integer value.\n"
               // a backslash is kept as it is
               "error: '1\\x00' is not a valid integer value.\n");
+}
+
+// Each write ends at a line's end: the answer and its newline were buffered as two pieces, and a
+// 64 KiB block could end between them (two appending writers then glued two answers).
+TEST(OutputLines, EveryWriteHoldsWholeLines) {
+    const struct {
+        const char* name;
+        std::vector<std::string> puts;  // each put separately
+        std::vector<std::size_t> sizes;
+    } kRows[] = {
+        // 16,384 answers "255" and "\n", put one piece at a time as the batch does, fill a
+        // block exactly: one write of them, then the last line. (An empty text stands for a
+        // piece of an answer.)
+        {"block_of_whole_lines", std::vector<std::string>(2 * 16'385, ""), {65'536, 4}},
+        // 3 + 65,533: the second line's newline would have been the block's 65,537th byte.
+        {"newline_past_the_block", {"ab\n", std::string(65'533, 'x'), "\n", "c\n"}, {3, 65'536}},
+        // A line longer than a block goes out alone, whole.
+        {"line_longer_than_a_block",
+         {"1\n", std::string(70'000, 'y'), "\n", "2\n"},
+         {2, 70'001, 2}},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        RecordingOutput sink;
+        Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+        std::string all;
+        bool answer = true;
+        for (const std::string& text : row.puts) {
+            const std::string piece = text.empty() ? (answer ? "255" : "\n") : text;
+            answer = !answer;
+            out.put(piece);
+            all += piece;
+        }
+        out.flush();
+        EXPECT_EQ(sink.written, all);
+        EXPECT_EQ(sink.sizes, row.sizes);
+    }
+}
+
+// C1 and bidirectional controls and bytes that are not UTF-8 passed raw: U+009B is a terminal's
+// CSI, U+202E reverses what follows.
+TEST(BatchIo, HiddenControlsInMessagesAreEscaped) {
+    ScriptedInput script(
+        {{"\xC2\x9B"
+          "2J\t1\t10\t0\n"
+          "a\xE2\x80\xAE"
+          "b\xE2\x80\x8F\xE2\x81\xA9\t1\t10\t0\n"
+          "\xFF\xC3(\xED\xA0\x80\t1\t10\t0\n"
+          "\xD0\xAF\xC2\xA0\xE2\x80\xA6\xF0\x9F\x98\x80\t1\t10\t0\n"}});
+    RecordingOutput sink;
+    RunOn(script, sink);
+    EXPECT_EQ(sink.written,
+              "error: '\\u{009B}2J' is not a valid integer value.\n"
+              "error: 'a\\u{202E}b\\u{200F}\\u{2069}' is not a valid integer value.\n"
+              // a lone lead byte, a cut sequence, an encoded surrogate: byte by byte
+              "error: '\\xFF\\xC3(\\xED\\xA0\\x80' is not a valid integer value.\n"
+              // letters, a no-break space, an ellipsis and an emoji are shown as they are
+              "error: '\xD0\xAF\xC2\xA0\xE2\x80\xA6\xF0\x9F\x98\x80' is not a valid integer "
+              "value.\n");
+}
+
+struct EncodingRow {
+    const char* name;
+    std::string input;
+    std::string expectedOutput;
+    std::string expectedThrow;  // the EForeignEncoding message, or empty
+};
+
+const EncodingRow kEncodings[] = {
+    {"utf8_mark_dropped",
+     "\xEF\xBB\xBF"
+     "16\tFF\t10\t0\n",
+     "255\n", ""},
+    // Only before the first line: later it is a bad box text.
+    {"utf8_mark_later_kept",
+     "16\tFF\t10\t0\n\xEF\xBB\xBF"
+     "16\tFF\t10\t0\n",
+     "255\nerror: '\xEF\xBB\xBF"
+     "16' is not a valid integer value.\n",
+     ""},
+    {"utf16le_mark",
+     std::string("\xFF\xFE"
+                 "1\0"
+                 "6\0",
+                 6),
+     "", "UTF-16LE"},
+    {"utf16be_mark",
+     std::string("\xFE\xFF\0"
+                 "1\0"
+                 "6",
+                 6),
+     "", "UTF-16BE"},
+    {"utf32le_mark",
+     std::string("\xFF\xFE\0\0"
+                 "1\0\0\0",
+                 8),
+     "", "UTF-32LE"},
+    {"utf32be_mark",
+     std::string("\0\0\xFE\xFF\0\0\0"
+                 "1",
+                 8),
+     "", "UTF-32BE"},
+    {"utf16le_no_mark",
+     std::string("1\0"
+                 "6\0\t\0"
+                 "F\0\n\0",
+                 10),
+     "", "UTF-16LE"},
+    {"utf16be_no_mark",
+     std::string("\0"
+                 "1\0"
+                 "6\0\t\0\n",
+                 8),
+     "", "UTF-16BE"},
+    {"utf32le_no_mark",
+     std::string("1\0\0\0"
+                 "6\0\0\0\n\0\0\0",
+                 12),
+     "", "UTF-32LE"},
+    {"utf32be_no_mark",
+     std::string("\0\0\0"
+                 "1\0\0\0"
+                 "6\0\0\0\n",
+                 12),
+     "", "UTF-32BE"},
+    // A NUL or two in a long first line is a box text's fault, answered on its line.
+    {"nul_in_a_box",
+     std::string("1\0"
+                 "2\t1\t10\t0\n",
+                 10),
+     "error: '1\\x002' is not a valid integer value.\n", ""},
+};
+
+TEST(BatchIo, ForeignEncodingsAreRefusedWhole) {
+    for (const auto& row : kEncodings) {
+        SCOPED_TRACE(row.name);
+        ScriptedInput script({{row.input}});
+        RecordingOutput sink;
+        Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+        Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+        std::string thrown;
+        try {
+            RunBatch(in, out);
+        } catch (const EForeignEncoding& e) {
+            thrown = e.what();
+        }
+        EXPECT_EQ(sink.written, row.expectedOutput);
+        EXPECT_EQ(thrown, row.expectedThrow.empty()
+                              ? ""
+                              : "ввод в кодировке " + row.expectedThrow +
+                                    ", а читается только UTF-8: сохраните файл в кодировке UTF-8");
+    }
+}
+
+// A bad numeral character was named neither by the character nor by its place in the batch.
+TEST(BatchIo, BadCharactersAreNamedWithTheirLine) {
+    std::string input = "16\tFF\t10\t0\n10\t1,2,3\t10\t0\n10\t\xD1\x89\t10\t0\n";
+    for (int i = 0; i < 102; ++i) input += "2\t102\t10\t0\n";
+    ScriptedInput script({{input}});
+    RecordingOutput sink;
+    std::vector<std::string> notes;
+    Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    EXPECT_EQ(
+        RunBatch(in, out, BoxesToOutcome, [&](std::string_view line) { notes.emplace_back(line); }),
+        1);
+    ASSERT_EQ(notes.size(), 101u);
+    EXPECT_EQ(notes[0], "radixconv-cli: строка 2: символ ',' в позиции 4 числа\n");
+    EXPECT_EQ(notes[1], "radixconv-cli: строка 3: символ '\xD1\x89' в позиции 1 числа\n");
+    EXPECT_EQ(notes[2], "radixconv-cli: строка 4: символ '2' в позиции 3 числа\n");
+    EXPECT_EQ(notes[99], "radixconv-cli: строка 101: символ '2' в позиции 3 числа\n");
+    EXPECT_EQ(notes[100], "radixconv-cli: ещё строк с неверным символом в числе: 4\n");
+    // Standard output: one answer a line, as before.
+    EXPECT_EQ(std::count(sink.written.begin(), sink.written.end(), '\n'), 105);
+}
+
+// A stop signal: no more lines are read or converted, the answers made go out whole, and
+// EStopped names the signal. The half-read line gets no answer.
+TEST(BatchIo, StopSignalEndsAfterTheWholeAnswers) {
+    int reads = 0;
+    Input in(
+        [&](char* d, std::size_t n) -> long {
+            if (++reads == 1) {
+                const std::string first = "16\tFF\t10\t0\n10\t0,5\t10\t2";
+                std::memcpy(d, first.data(), std::min(n, first.size()));
+                return static_cast<long>(first.size());
+            }
+            RequestStop(SIGTERM);
+            errno = EINTR;
+            return -1;
+        },
+        kReading);
+    RecordingOutput sink;
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    int stoppedBy = 0;
+    try {
+        RunBatch(in, out);
+    } catch (const EStopped& e) {
+        stoppedBy = e.signal();
+    }
+    RequestStop(0);
+    EXPECT_EQ(stoppedBy, SIGTERM);
+    EXPECT_EQ(sink.written, "255\n");
+    EXPECT_EQ(reads, 2);
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ case $name in
     expect 2 "" "$(usage_error "--help нельзя сочетать с другими аргументами")$nl" -- --help x
     expect 2 "" "$(usage_error "-h нельзя сочетать с другими аргументами")$nl" -- -h 16
     expect 2 "" "$(usage_error "--version нельзя сочетать с другими аргументами")$nl" -- --version 1 ;;
+  # An option after the values, or one that looks like an option, is named, not the count.
+  option_after_values)
+    expect 2 "" "$(usage_error "параметр --exact должен стоять перед значениями")$nl" -- 16 1A,8 10 5 --exact
+    expect 2 "" "$(usage_error "параметр --batch должен стоять перед значениями")$nl" -- 16 1A,8 10 5 --batch
+    expect 2 "" "$(usage_error "неизвестный параметр -x")$nl" -- 16 1A,8 10 5 -x
+    expect 2 "" "$(usage_error "неизвестный параметр -x")$nl" -- -x
+    expect 2 "" "$(usage_error "--help нельзя сочетать с другими аргументами")$nl" -- 16 1A,8 --help
+    # A negative precision or a numeral with a sign is a value: only the count is wrong.
+    expect 2 "" "$(usage_error "нужно 4 значения, а задано 5")$nl" -- 16 -1,5 10 5 -1 ;;
   # Four values are converted whatever they look like: '--foo' is the source base, no integer.
   unknown_option_as_value) expect 1 "" "'--foo' is not a valid integer value.$nl" -- --foo 1A,8 10 5 ;;
   version)           expect 0 "radixconv-cli @PROJECT_VERSION@$nl" "" -- --version ;;

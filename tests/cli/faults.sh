@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The command line under faults of its input and output, as one table: each row is a shell
 # command run with "$cli" set, and the status, standard output and standard error it must give,
-# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized]
+# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized | emulated]
 # Exit 77 (skipped) for a row that cannot run here: the memory limit under the sanitizers,
-# which reserve terabytes of address space at start.
+# which reserve terabytes of address space at start, or under an emulator (qemu-user), whose
+# own code buffer alone is larger than the limit.
 set -u
 name=$1
 cli=$2
-sanitized=${3:-}
+limited_memory_fails=${3:-}
 export cli
 
 work=$(mktemp -d)
@@ -75,7 +76,7 @@ case $name in
       head -c 20000000 /dev/zero; } >"$work/lines"
     ;;
   out_of_memory | out_of_memory_exact)
-    [[ -n $sanitized ]] && exit 77
+    [[ -n $limited_memory_fails ]] && exit 77
     # The line fits the batch's limit, but not its two copies (the line and the numeral's box)
     # in 25 MB of address space; the program itself starts in less than 20.
     { printf '%s10\t' "$ff"; head -c 15000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'; } >"$work/lines" ;;
@@ -152,6 +153,71 @@ row control_bytes_batch 1 "error: '1\\x0D2' is not a valid integer value.${nl}er
   'printf "1\r2\t1\t10\t0\n1\0002\t1\t10\t0\n" | "$cli" --batch'
 row control_bytes_single 1 "" "'1${nl}2' is not a valid integer value.$nl" '"$cli" 10 1 10 "1
 2"'
+
+# A file read and appended to (or written) at once: refused before anything is read or written;
+# the file stays as it was (it grew without end, reading back its own answers).
+same_file="${me}стандартный ввод и стандартный вывод - один и тот же файл; ответы читались бы снова как строки ввода, без конца$nl"
+row same_file_append   2 "same$nl" "$same_file" \
+  'printf "16\tFF\t10\t0\n" >"$work/f"; cp "$work/f" "$work/g"; "$cli" --batch <"$work/f" >>"$work/f"; s=$?; cmp -s "$work/f" "$work/g" && echo same; exit $s'
+row same_file_rewrite  2 "same$nl" "$same_file" \
+  'printf "16\tFF\t10\t0\n" >"$work/f"; cp "$work/f" "$work/g"; "$cli" --exact --batch <"$work/f" 1<>"$work/f"; s=$?; cmp -s "$work/f" "$work/g" && echo same; exit $s'
+# A copy of the file is no loop.
+row other_file         0 "255$nl" "" 'printf "16\tFF\t10\t0\n" >"$work/f"; "$cli" --batch <"$work/f" >"$work/o"; s=$?; cat "$work/o"; exit $s'
+# Files saved on Windows: the UTF-8 mark is dropped; UTF-16 and UTF-32 are refused whole.
+encoding() { echo "${me}ввод в кодировке $1, а читается только UTF-8: сохраните файл в кодировке UTF-8$nl"; }
+row utf8_mark          0 "255${nl}26,5$nl" "" 'printf "\xEF\xBB\xBF16\tFF\t10\t0\r\n16\t1A,8\t10\t5\r\n" | "$cli" --batch'
+row utf16le_mark       1 "" "$(encoding UTF-16LE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-16 | "$cli" --batch'
+row utf16be            1 "" "$(encoding UTF-16BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-16BE | "$cli" --batch'
+row utf32le_mark       1 "" "$(encoding UTF-32LE)$nl" 'printf "\xFF\xFE\0\0001\0\0\0" | "$cli" --exact --batch'
+row utf32be            1 "" "$(encoding UTF-32BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-32BE | "$cli" --batch'
+# Hidden controls in quoted text: C1 (U+009B is a CSI), bidirectional, bytes that are not UTF-8.
+row hidden_controls    1 "error: '\\u{009B}2J' is not a valid integer value.${nl}error: 'a\\u{202E}b\\u{2066}' is not a valid integer value.${nl}error: '\\xFF\\xC3' is not a valid integer value.${nl}error: 'щ…' is not a valid integer value.$nl" "" \
+  'printf "\xC2\x9B2J\t1\t10\t0\na\xE2\x80\xAEb\xE2\x81\xA6\t1\t10\t0\n\xFF\xC3\t1\t10\t0\n\xD1\x89\xE2\x80\xA6\t1\t10\t0\n" | "$cli" --batch'
+# The single-shot message stays exact.
+row hidden_controls_single 1 "" "'a"$'\xE2\x80\xAE'"b' is not a valid integer value.$nl" '"$cli" a$'"'"'\xE2\x80\xAE'"'"'b 1 10 0'
+# A bad numeral character is named on standard error with its line; after 100, a count.
+row bad_character_named 1 "error: DigitToInt. Неизвестный символ в представлении числа!${nl}255${nl}error: DigitToInt. Неизвестный символ в представлении числа!$nl" \
+  "${me}строка 1: символ '\\u{0301}' в позиции 1 числа${nl}${me}строка 3: символ 'G' в позиции 3 числа$nl" \
+  'printf "16\te\xCC\x81G\t10\t0\n16\tFF\t10\t0\n10\t12G\t10\t0\n" | "$cli" --batch'
+row bad_characters_counted 0 "105 answers${nl}100 named$nl" "" \
+  'for i in $(seq 105); do printf "10\t1G\t10\t0\n"; done | "$cli" --batch 2>"$work/e" | wc -l | sed "s/$/ answers/"; grep -c "символ .G. в позиции 2 числа$" "$work/e" | sed "s/$/ named/"; tail -n 1 "$work/e" | grep -qx "radixconv-cli: ещё строк с неверным символом в числе: 5" || echo "no count"'
+# Every write holds whole lines, in blocks of at most 64 KiB: writers appending to one file
+# never glue two answers (8 lines of two answers and 8 blank lines in 8 runs before).
+row whole_line_writes  0 "writes end with a newline$nl" "" \
+  'for i in $(seq 40000); do printf "16\tFFFF\t2\t0\n10\t1\t10\t0\n"; done >"$work/in"
+   ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -o "$work/w" -e trace=write "$cli" --batch <"$work/in" >"$work/o"
+   "$py" - "$work" <<"EOF"
+import sys
+w = sys.argv[1]
+data = open(w + "/o", "rb").read()
+sizes = [int(l.rsplit("= ", 1)[1]) for l in open(w + "/w") if l.startswith("write(1,")]
+ends, at = [], 0
+for n in sizes:
+    at += n
+    ends.append(data[at - 1:at] == b"\n" and n <= 65536)
+print("writes end with a newline" if all(ends) and at == len(data) and len(sizes) > 10 else sizes)
+EOF'
+row concurrent_appends 0 "640000 lines, none glued$nl" "" \
+  'for i in $(seq 40000); do printf "16\tFFFF\t2\t0\n10\t1\t10\t0\n"; done >"$work/in"
+   for i in 1 2 3 4 5 6 7 8; do "$cli" --batch <"$work/in" >>"$work/shared" & done; wait
+   bad=$(grep -cvx -e 1111111111111111 -e 1 "$work/shared")
+   echo "$(wc -l <"$work/shared") lines, $([[ $bad == 0 ]] && echo none || echo "$bad") glued"'
+# SIGINT, SIGTERM, SIGHUP: no more reading, the whole answers out, the end by the signal (the
+# half line read gets no answer). SIGINT is sent from a process that did not ignore it.
+stop='"$py" - "$cli" "$sig" <<"EOF"
+import os, signal, subprocess, sys, time
+r, w = os.pipe()
+p = subprocess.Popen([sys.argv[1], "--batch"], stdin=r, stdout=subprocess.PIPE)
+os.close(r)
+os.write(w, b"16\tFF\t10\t0\n10\t0,5\t10\t2")
+time.sleep(0.5)
+p.send_signal(getattr(signal, "SIG" + sys.argv[2]))
+out, _ = p.communicate(timeout=20)
+print(out, signal.Signals(-p.returncode).name[3:] if p.returncode < 0 else p.returncode)
+EOF'
+row stop_int  0 "b'255\\n' INT$nl"  "" "sig=INT; $stop"
+row stop_term 0 "b'255\\n' TERM$nl" "" "sig=TERM; $stop"
+row stop_hup  0 "b'255\\n' HUP$nl"  "" "sig=HUP; $stop"
 
 [[ $found == 1 ]] || { echo "unknown row $name"; exit 2; }
 exit $fail

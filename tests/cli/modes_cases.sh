@@ -38,7 +38,8 @@ error: ExactStrToRational. Не закрыта скобка периода!
 error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.
 0,001	точно
 "
-    expect 1 "$expected" "" "$input" -- --exact --batch ;;
+    # The character at fault is named on standard error, with its input line.
+    expect 1 "$expected" "radixconv-cli: строка 2: символ '(' в позиции 3 числа$nl" "$input" -- --exact --batch ;;
   steps_default)
     # The reading of the numeral first, as a student writes it.
     expected="Чтение числа: каждая цифра умножается на основание в степени её разряда
@@ -110,6 +111,12 @@ error: В строке должно быть 4 поля, разделённых 
     expect 1 "" "DigitToInt. В данной системе счисления нет такой цифры!${nl}1,29$nl   ^${nl}Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4 5 6 7 8.$nl" -- --steps 9 1,29 10 5 ;;
   caret_default)
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}1,2,3$nl   ^$nl" -- 10 1,2,3 10 5 ;;
+  # A combining accent shares its letter's column: an accent at fault has the caret under its
+  # letter, and a later character is counted one column per letter with its marks.
+  caret_combining)
+    accents=$'e\xCC\x81e\xCC\x81G'  # e, U+0301, e, U+0301, G
+    expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}$accents$nl^$nl" -- 16 "$accents" 10 5
+    expect 1 "" "ExactStrToRational. Неизвестный символ в представлении числа!${nl}1$accents$nl ^$nl" -- --exact 16 "1$accents" 10 5 ;;
   caret_cyrillic)
     expect 1 "" "DigitToInt. Неизвестный символ в представлении числа!${nl}щ5$nl^$nl" -- 10 щ5 10 5
     # Any byte above 127 is no digit, so a Cyrillic letter is itself the first offending character.

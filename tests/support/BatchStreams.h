@@ -16,7 +16,8 @@ inline std::pair<int, std::string> RunBatchOn(const std::string& input) {
     std::size_t outSize = 0;
     std::FILE* out = open_memstream(&outData, &outSize);
     if (in == nullptr || out == nullptr) std::abort();
-    const int status = RunBatch(in, out);
+    // The lines naming bad characters are not kept: the callers check standard output.
+    const int status = RunBatch(in, out, BoxesToOutcome, [](std::string_view) {});
     std::fclose(in);
     std::fclose(out);
     std::string output(outData, outSize);

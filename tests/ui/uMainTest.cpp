@@ -1,8 +1,10 @@
 // The main window, driven as a user drives it: by object name, typing into the boxes and
 // clicking the button. Runs on the offscreen platform.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtTest>
 #include <climits>
@@ -92,6 +95,8 @@ private slots:
     void tabOrder();
     void enterDoesNotConvert();
     void pastedMegabyteAnswers();
+    void pastePastTheLimitIsRefused();
+    void longTextStopsTheBlink();
     void titleFromExecutable();
     void titleFromExecutable_data();
     void detailsFollowTheClicks();
@@ -461,6 +466,73 @@ void TestMainWindow::pastedMegabyteAnswers() {
     QCOMPARE(f.shown.last(), "'" + forty + QStringLiteral("…") + forty +
                                  "' (1000000 characters) is not a valid integer value.");
     QCOMPARE(Box(f.w, "edTrgPrecision")->text(), numeral);
+}
+
+// A 10 MB paste froze the window for 20 s and took 585 MB; past the limit of 1048576
+// characters a paste or a key is refused whole, with a message, and the box keeps its text.
+void TestMainWindow::pastePastTheLimitIsRefused() {
+    Window f;
+    QLineEdit* numeral = Box(f.w, "edSrcNum");
+    Fill(f.w, {{"edSrcNum", "12"}});
+    QGuiApplication::clipboard()->setText(QString(10'000'000, u'7'));
+    QTest::keyClick(numeral, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(f.shown.size(), 1);
+    QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                            "1048576 символов, а в нём было бы 10000002."));
+    QCOMPARE(numeral->text(), QStringLiteral("12"));
+
+    // Exactly the limit is taken (the selected "12" is replaced); one key more is refused.
+    QGuiApplication::clipboard()->setText(QString(1'048'576, u'7'));
+    numeral->selectAll();
+    QTest::keyClick(numeral, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(numeral->text().size(), 1'048'576);
+    QTest::keyClick(numeral, Qt::Key_1);
+    QTRY_COMPARE(f.shown.size(), 2);
+    QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                            "1048576 символов, а в нём было бы 1048577."));
+    QCOMPARE(numeral->text(), QString(1'048'576, u'7'));
+
+    // The context menu's Paste, in an input box and in the result box.
+    QGuiApplication::clipboard()->setText(QString(1'048'577, u'7'));
+    for (const char* name : {"edSrcBase", "edTrgNum"}) {
+        QLineEdit* box = Box(f.w, name);
+        box->setText(QStringLiteral("5"));
+        const qsizetype before = f.shown.size();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                    box->mapToGlobal(QPoint(5, 5)));
+        if (box == Box(f.w, "edTrgNum")) {
+            emit box->customContextMenuRequested(QPoint(5, 5));
+        } else {
+            QApplication::sendEvent(box, &menuEvent);
+        }
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Вставить"))) paste = action;
+        QVERIFY(paste != nullptr);
+        paste->trigger();
+        menu->close();
+        // Refused at once, before the box took the text (not undone after).
+        QCOMPARE(f.shown.size(), before + 1);
+        QCOMPARE(f.shown.last(), QStringLiteral("Текст не вставлен: в поле помещается не больше "
+                                                "1048576 символов, а в нём было бы 1048578."));
+        QCOMPARE(box->text(), QStringLiteral("5"));
+    }
+}
+
+// With a megabyte in a focused box, each cursor blink laid the line out again: a core at 92 %.
+// The cursor stays steady while a box holds more than 10,000 characters.
+void TestMainWindow::longTextStopsTheBlink() {
+    // The offscreen platform does not blink; a desktop's usual time is set first.
+    QGuiApplication::styleHints()->setCursorFlashTime(1000);
+    Window f;
+    const int blink = 1000;
+    Box(f.w, "edTrgPrecision")->setText(QString(10'001, u'7'));
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    Box(f.w, "edTrgPrecision")->setText(QString(10'000, u'7'));
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), blink);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
 void TestMainWindow::titleFromExecutable_data() {
