@@ -34,6 +34,18 @@ esac
 
 bash scripts/deps.sh "${groups[@]}"
 
+# A toolchain is read on the first configure only; given again, CMake warns that it went unused.
+if [[ -f $dir/CMakeCache.txt ]]; then
+  kept=()
+  skip=no
+  for flag in ${flags[@]+"${flags[@]}"}; do
+    if [[ $skip == yes ]]; then skip=no; continue; fi
+    if [[ $flag == --toolchain ]]; then skip=yes; continue; fi
+    kept+=("$flag")
+  done
+  flags=(${kept[@]+"${kept[@]}"})
+fi
+
 # A CMake warning while configuring counts as a failure.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
