@@ -37,9 +37,7 @@ echo "  as a file: file://$page/index.html"
 case $mode in
   build) ;;
   screenshots)
-    bash scripts/deps.sh web
-    command -v npm >/dev/null || bash scripts/deps.sh npm
-    bash web/tests/modules.sh
+    bash web/tests/prepare.sh
     RADIXCONV_WEB_DIR=$page node web/tests/screenshots.mjs "${2:-web/screenshots}" ;;
   serve)
     echo "  served at:  http://127.0.0.1:$port/  (Ctrl+C stops)"
