@@ -3,6 +3,9 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -11,10 +14,37 @@
 
 namespace {
 
+// The words for a failed read or write, the same on every machine: glibc's. The WebAssembly
+// build's C library (musl) words these otherwise ("I/O error"); for every other error the two
+// agree.
+const char* ErrorWords(int error) {
+    switch (error) {
+        case EIO: return "Input/output error";
+        case EDQUOT: return "Disk quota exceeded";
+        case ENOMEM: return "Cannot allocate memory";
+        case ESPIPE: return "Illegal seek";
+        case EOVERFLOW: return "Value too large for defined data type";
+        case ETIMEDOUT: return "Connection timed out";
+        case ENOTCONN: return "Transport endpoint is not connected";
+        case ECONNABORTED: return "Software caused connection abort";
+        case ENETRESET: return "Network dropped connection on reset";
+        default: return std::strerror(error);
+    }
+}
+
 volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int signal) { RequestStop(signal); }
 
+#if defined(__EMSCRIPTEN__)
+// Under node the descriptors are the machine's own (Emscripten's NODERAWFS), which Emscripten's
+// poll cannot look at. A read or a write there blocks as on Linux; only a non-blocking
+// descriptor comes back with EAGAIN, and is tried again after a pause: Atomics.wait sleeps
+// without spinning.
+EM_JS(void, PauseBeforeRetry, (), { Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 5); });
+
+void WaitFor(int, short) { PauseBeforeRetry(); }
+#else
 // Waits until `fd` can be read (POLLIN) or written (POLLOUT), or has failed or closed: the
 // read or write that follows then tells which.
 void WaitFor(int fd, short events) {
@@ -22,6 +52,7 @@ void WaitFor(int fd, short events) {
     while (poll(&p, 1, -1) < 0 && errno == EINTR && StopSignal() == 0) {
     }
 }
+#endif
 
 }  // namespace
 
@@ -79,7 +110,7 @@ void Output::writeAll(std::string_view data) {
             continue;
         }
         if (error == EPIPE) throw EOutputClosed();
-        throw EIoError(what_ + ": " + std::strerror(error));
+        throw EIoError(what_ + ": " + ErrorWords(error));
     }
 }
 
@@ -105,14 +136,20 @@ std::size_t Input::read(char* data, std::size_t size) {
             if (error != EINTR && fd_ >= 0) WaitFor(fd_, POLLIN);
             continue;
         }
-        throw EIoError(what_ + ": " + std::strerror(error));
+        throw EIoError(what_ + ": " + ErrorWords(error));
     }
 }
 
 bool Input::ready() const {
     if (regularFile_) return true;
+#if defined(__EMSCRIPTEN__)
+    // Nothing tells under node (see WaitFor): taken as a read that may wait, so the answers so
+    // far go out before it, once a block of input.
+    return false;
+#else
     pollfd p{fd_, POLLIN, 0};
     return poll(&p, 1, 0) != 0;
+#endif
 }
 
 bool IsSameRegularFile(int in, int out) {

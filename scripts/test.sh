@@ -8,6 +8,10 @@
 #                                every machine without the x87 computes it, in build-soft/
 #   scripts/test.sh --aarch64    the command line and its tests cross-built for 64-bit ARM Linux
 #                                in build-aarch64/, run through qemu-user (no window)
+#   scripts/test.sh --wasm       the command line and its tests built for WebAssembly with
+#                                Emscripten in build-wasm/, run under node (no window); GMP
+#                                and MPFR for it are built once into a cache (scripts/wasm-deps.sh);
+#                                and the web page (build-wasm/web/) with its tests in chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,10 +33,17 @@ case "${1:-}" in
     dir=build-aarch64
     groups=(build test aarch64)
     flags+=(--toolchain cmake/toolchains/aarch64-linux-gnu.cmake -DRADIXCONV_BUILD_GUI=OFF) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --release | --soft | --aarch64]" >&2; exit 2 ;;
+  --wasm)
+    dir=build-wasm
+    groups=(build test wasm)
+    flags+=(--toolchain cmake/toolchains/wasm32-emscripten.cmake -DRADIXCONV_BUILD_GUI=OFF) ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release | --soft | --aarch64 | --wasm]" >&2; exit 2 ;;
 esac
 
 bash scripts/deps.sh "${groups[@]}"
+if [[ $dir == build-wasm ]]; then
+  flags+=("-DCMAKE_PREFIX_PATH=$(bash scripts/wasm-deps.sh)")
+fi
 
 # A toolchain is read on the first configure only; given again, CMake warns that it went unused.
 if [[ -f $dir/CMakeCache.txt ]]; then

@@ -126,6 +126,12 @@ const InputFault kInputFaults[] = {
      "255\n",
      -1,
      "EIoError: чтение стандартного ввода: Is a directory"},
+    // The WebAssembly build's C library words these two "I/O error" and "Quota exceeded".
+    {"read_error_words_are_glibcs",
+     {{"16\tFF\t10\t0\n"}, {"", EDQUOT}},
+     "255\n",
+     -1,
+     "EIoError: чтение стандартного ввода: Disk quota exceeded"},
     {"read_error_first",
      {{"", EBADF}},
      "",

@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
 # The command line under faults of its input and output, as one table: each row is a shell
 # command run with "$cli" set, and the status, standard output and standard error it must give,
-# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized | emulated]
-# Exit 77 (skipped) for a row that cannot run here: the memory limit under the sanitizers,
-# which reserve terabytes of address space at start, or under an emulator (qemu-user), whose
-# own code buffer alone is larger than the limit.
+# compared exactly. Usage: faults.sh ROW PATH_TO_RADIXCONV_CLI [sanitized | emulated | node]
+# Exit 77 (skipped), with the reason, for a row that cannot run here: the memory limit under the
+# sanitizers, which reserve terabytes of address space at start, or under an emulator
+# (qemu-user), whose own code buffer alone is larger than the limit; under node (the WebAssembly
+# build), the rows whose fault node itself takes before the program sees it.
 set -u
 name=$1
 cli=$2
-limited_memory_fails=${3:-}
+where=${3:-}
 export cli
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+if [[ $where == node ]]; then
+  case $name in
+    closed_output | closed_input)
+      skip "node opens /dev/null in place of a closed standard descriptor" ;;
+    closed_pipe)
+      skip "node ignores SIGPIPE, so the program ends as closed_pipe_ignored checks" ;;
+    out_of_memory | out_of_memory_exact)
+      skip "ulimit -v limits node itself, which needs gigabytes of address space to start" ;;
+  esac
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -76,7 +92,8 @@ case $name in
       head -c 20000000 /dev/zero; } >"$work/lines"
     ;;
   out_of_memory | out_of_memory_exact)
-    [[ -n $limited_memory_fails ]] && exit 77
+    [[ $where == sanitized ]] && skip "the sanitizers reserve terabytes of address space"
+    [[ $where == emulated ]] && skip "the emulator's own code buffer is larger than the limit"
     # The line fits the batch's limit, but not its two copies (the line and the numeral's box)
     # in 25 MB of address space; the program itself starts in less than 20.
     { printf '%s10\t' "$ff"; head -c 15000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'; } >"$work/lines" ;;

@@ -4,9 +4,12 @@
 // a missed rounding or a different power scheme shows up as a differing last bit or digit.
 #include <gmp.h>
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <cstdint>
+// mpfr_get_uj: the integer part in 64 bits, where unsigned long has 32 (WebAssembly).
+#define MPFR_USE_INTMAX_T
+#include <mpfr.h>
+
 #include <cstring>
 #include <random>
 #include <string>
@@ -127,7 +130,7 @@ std::string ModelTransform(int srcBase, const std::string& src, int trgBase, int
     const Real x = ModelRead(src, srcBase);
     if (mpfr_cmp_ui_2exp(x.get(), 1, 63) >= 0)
         throw ModelError{"EInvalidOp: Invalid floating point operation"};
-    std::uint64_t v = mpfr_get_ui(x.get(), MPFR_RNDZ);  // unsigned long is 64-bit here
+    std::uint64_t v = mpfr_get_uj(x.get(), MPFR_RNDZ);
     Real f;
     mpfr_frac(f.get(), x.get(), MPFR_RNDN);
     if (trgBase == 1)

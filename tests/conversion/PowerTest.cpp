@@ -46,10 +46,14 @@ TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {
                 break;
             }
         }
-        // Past the first overflow, and far past it, both keep overflowing.
-        const std::size_t far[] = {firstOverflow + 1,    firstOverflow + 2,
-                                   firstOverflow + 63,   std::size_t{1} << 20,
-                                   std::size_t{1} << 40, std::numeric_limits<std::size_t>::max()};
+        // Past the first overflow, and far past it, both keep overflowing. (Half the range of
+        // std::size_t, not 2^40: it has 32 bits on WebAssembly.)
+        const std::size_t far[] = {firstOverflow + 1,
+                                   firstOverflow + 2,
+                                   firstOverflow + 63,
+                                   std::size_t{1} << 20,
+                                   std::numeric_limits<std::size_t>::max() / 2,
+                                   std::numeric_limits<std::size_t>::max()};
         for (const std::size_t k : far) {
             if (base >= 2 && firstOverflow == 0) break;
             ASSERT_EQ(Outcome(PowerOfBase, base, k), Outcome(PlainPower, base, k))
