@@ -5,6 +5,7 @@
 // are computed here, only when the details are asked for.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "boxes/Boxes.h"
 #include "boxes/Outcome.h"
@@ -30,6 +31,10 @@ ClickDetails OutcomeToDetails(const BoxTexts& boxes, const ClickOutcome& outcome
 
 // The click and its details at once: OutcomeToDetails(boxes, BoxesToOutcome(boxes)).
 ClickDetails BoxesToDetails(const BoxTexts& boxes);
+
+// What the details say before the first click.
+inline constexpr std::string_view kDetailsBeforeFirstClick =
+    "Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n";
 
 // The details as lines of plain text (UTF-8, Russian captions, each line ending in '\n'). First
 // the answer in words, wrapped to 78 columns: the result, the exact result and, where they

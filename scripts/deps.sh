@@ -2,7 +2,7 @@
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
 # Quick when everything is there.
 #   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package, aarch64,
-#                              wasm)
+#                               wasm, web, npm)
 # A name with an architecture (libgmp-dev:arm64) is a multiarch package: that architecture is
 # added to dpkg's first.
 set -euo pipefail
@@ -15,6 +15,10 @@ declare -A group=(
   [fuzz]="clang libclang-rt-14-dev"
   [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
+  # The page's browser tests: Debian's chromium, driven by puppeteer-core from npm (web/); npm
+  # comes with node from some sources, from its own package on Debian (the npm group).
+  [web]="chromium nodejs python3"
+  [npm]="npm"
   [aarch64]="crossbuild-essential-arm64 qemu-user libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64"
   # WebAssembly: Emscripten (which brings node); GMP and MPFR are built from Debian's sources
   # of the versions installed natively (apt-get source needs dpkg-dev, GMP's configure m4), and

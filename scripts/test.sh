@@ -10,7 +10,8 @@
 #                                in build-aarch64/, run through qemu-user (no window)
 #   scripts/test.sh --wasm       the command line and its tests built for WebAssembly with
 #                                Emscripten in build-wasm/, run under node (no window); GMP
-#                                and MPFR for it are built once into a cache (scripts/wasm-deps.sh)
+#                                and MPFR for it are built once into a cache (scripts/wasm-deps.sh);
+#                                and the web page (build-wasm/web/) with its tests in chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -344,8 +344,7 @@ void TfrmMain::refreshDetails() {
 
 void TfrmMain::showDetailsText() {
     if (!lastClick || !lastOutcome) {
-        details->showText(
-            QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));
+        details->showText(FromLibraryText(std::string(kDetailsBeforeFirstClick)));
         return;
     }
     try {

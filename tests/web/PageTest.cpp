@@ -1,0 +1,139 @@
+// The page's click and details, as the page's script receives them: the result box's text or the
+// error box's, the element at fault and the selection in that element's UTF-16 value.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "web/Page.h"
+
+namespace {
+
+struct ClickCase {
+    const char* name;
+    std::string srcBase, srcNum, trgBase, trgPrecision;
+    bool converted;
+    std::string shown;  // the result, or the error box's text
+    std::string box;
+    int selectionStart, selectionEnd;
+};
+
+const ClickCase kClicks[] = {
+    {"hex_to_dec", "16", "1A,8", "10", "5", true, "26,5", "", 0, 0},
+    {"reduced_boxes", "266", "12", "2", "256", true, "1100", "", 0, 0},
+    // The character at fault, one UTF-16 unit.
+    {"second_comma", "10", "1,2,3", "2", "5", false,
+     "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 3, 4},
+    {"digit_too_large", "9", "1,09", "10", "5", false,
+     "DigitToInt. В данной системе счисления нет такой цифры!", "edSrcNum", 3, 4},
+    // A Cyrillic letter is two bytes of the engine's text but one unit of the element's value.
+    {"after_cyrillic", "10", "щ5ы", "2", "5", false,
+     "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 0, 1},
+    {"cyrillic_after_digits", "10", "12щ", "2", "5", false,
+     "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 2, 3},
+    // A character outside the basic plane is a surrogate pair: both units are selected.
+    {"emoji_after_digit", "10", "1\xF0\x9F\x98\x80", "2", "5", false,
+     "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 1, 3},
+    // A box that holds no integer: its whole text, counted in UTF-16 units.
+    {"precision_first", "q", "1", "10", "abc", false, "'abc' is not a valid integer value.",
+     "edTrgPrecision", 0, 3},
+    {"target_base_cyrillic", "q", "1", "дв", "0", false, "'дв' is not a valid integer value.",
+     "edTrgBase", 0, 2},
+    {"source_base_last", "q", "1", "10", "0", false, "'q' is not a valid integer value.",
+     "edSrcBase", 0, 1},
+    // Not one box's fault: no element, no selection.
+    {"target_base_one", "10", "5", "1", "3", false,
+     "TransformNumberStr. Основание системы счисления должно быть >= 2!", "", 0, 0},
+    {"division_by_zero", "10", "5", "0", "3", false, "Division by zero.", "", 0, 0},
+    {"empty_numeral", "10", "", "2", "0", false, "NradixStrToNumber. Не задано число!", "", 0, 0},
+};
+
+TEST(TPage, ClickShowsResultOrError) {
+    for (const auto& row : kClicks) {
+        SCOPED_TRACE(row.name);
+        TPage page;
+        const PageClick shown = page.click(row.srcBase, row.srcNum, row.trgBase, row.trgPrecision);
+        EXPECT_EQ(shown.converted, row.converted);
+        EXPECT_EQ(shown.converted ? shown.result : shown.error, row.shown);
+        EXPECT_EQ(shown.converted ? shown.error : shown.result, "");
+        EXPECT_EQ(shown.box, row.box);
+        EXPECT_EQ(shown.selectionStart, row.selectionStart);
+        EXPECT_EQ(shown.selectionEnd, row.selectionEnd);
+    }
+}
+
+TEST(TPage, DetailsBeforeTheFirstClick) {
+    EXPECT_EQ(TPage().detailsText(),
+              "Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n");
+}
+
+TEST(TPage, DetailsAreTheLastClicks) {
+    TPage page;
+    page.click("10", "0,29", "10", "2");
+    const std::string good = page.detailsText();
+    // The answer in words first, then the boxes as read and the extended real.
+    EXPECT_EQ(good.rfind("Ответ: 0,28\n"
+                         "Точный результат: 0,29 (точно)\n",
+                         0),
+              0U)
+        << good;
+    EXPECT_NE(good.find("Исходное представление числа\n"
+                        "  основание системы счисления: 10\n"
+                        "  исходное число: 0,29\n"),
+              std::string::npos);
+    EXPECT_NE(good.find("  результирующее число: 0,28\n"), std::string::npos);
+    EXPECT_NE(good.find("Число в 80-битном вещественном, точно: "
+                        "0,28999999999999999999241058479260146896194783039391040802001953125\n"),
+              std::string::npos);
+
+    // A failed click replaces them; its details say the result did not change.
+    page.click("10", "1,2,3", "2", "5");
+    const std::string failed = page.detailsText();
+    EXPECT_EQ(failed.rfind("Перевод не удался: DigitToInt. Неизвестный символ в представлении "
+                           "числа!\n",
+                           0),
+              0U)
+        << failed;
+    EXPECT_NE(failed.find("  результирующее число: не изменилось, перевод не удался\n"),
+              std::string::npos);
+    EXPECT_NE(failed.find("Поле с ошибкой: исходное число, символ 4\n"
+                          "  1,2,3\n"
+                          "     ^\n"),
+              std::string::npos);
+}
+
+TEST(BoxElementId, TheWindowsControlNames) {
+    EXPECT_STREQ(BoxElementId(BoxName::SrcBase), "edSrcBase");
+    EXPECT_STREQ(BoxElementId(BoxName::SrcNum), "edSrcNum");
+    EXPECT_STREQ(BoxElementId(BoxName::TrgBase), "edTrgBase");
+    EXPECT_STREQ(BoxElementId(BoxName::TrgPrecision), "edTrgPrecision");
+}
+
+TEST(Utf16Units, CountsTheUnitsOfTheFirstBytes) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t bytes;
+        int units;
+    } kRows[] = {
+        {"ascii", "1,2,3", 3, 3},
+        {"nothing", "1,2,3", 0, 0},
+        {"cyrillic_two_bytes_one_unit", "щ5", 2, 1},
+        {"three_bytes_one_unit",
+         "\xE2\x80\xA6"
+         "5",
+         3, 1},
+        {"four_bytes_two_units",
+         "\xF0\x9F\x98\x80"
+         "5",
+         4, 2},
+        {"past_the_end", "ab", 10, 2},
+        // A cut inside a character counts that character whole.
+        {"inside_a_character", "щ5", 1, 1},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Utf16Units(row.text, row.bytes), row.units);
+    }
+}
+
+}  // namespace

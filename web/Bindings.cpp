@@ -1,0 +1,37 @@
+// The page's calls into the engine, for JavaScript (Emscripten's embind): one TPage for the
+// page's life, its click and its details.
+//   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
+//   Module.detailsText()                 -> the details of that click
+#include <emscripten/bind.h>
+
+#include <string>
+
+#include "web/Page.h"
+
+namespace {
+
+TPage& ThePage() {
+    static TPage page;
+    return page;
+}
+
+PageClick Click(const std::string& srcBase, const std::string& srcNum, const std::string& trgBase,
+                const std::string& trgPrecision) {
+    return ThePage().click(srcBase, srcNum, trgBase, trgPrecision);
+}
+
+std::string DetailsText() { return ThePage().detailsText(); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(radixconv_page) {
+    emscripten::value_object<PageClick>("PageClick")
+        .field("converted", &PageClick::converted)
+        .field("result", &PageClick::result)
+        .field("error", &PageClick::error)
+        .field("box", &PageClick::box)
+        .field("selectionStart", &PageClick::selectionStart)
+        .field("selectionEnd", &PageClick::selectionEnd);
+    emscripten::function("click", &Click);
+    emscripten::function("detailsText", &DetailsText);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The web page's side of the engine: what the page shows after a click on "Преобразовать" and in
+// its details, all made by boxes/. The page's JavaScript only moves texts between the elements
+// and these calls (web/Bindings.cpp hands them to it through WebAssembly).
+//   click {"16", "1A,8", "10", "5"}  -> {result "26,5", no error}
+//   click {"10", "1,2,3", "2", "5"}  -> {error "DigitToInt. Неизвестный символ в представлении
+//                                        числа!", box "edSrcNum", selection 3..4}
+//   click {"10", "щ", "2", "5"}      -> selection 0..1: the byte position 0 of a two-byte letter
+//                                        is one UTF-16 unit of the element's value
+// Nothing throws but std::bad_alloc from the engine, which also ends as an error.
+#include <optional>
+#include <string>
+
+#include "boxes/Boxes.h"
+#include "boxes/Outcome.h"
+
+// What a click shows.
+struct PageClick {
+    bool converted = false;  // true: the result box shows `result`; false: the error box
+    std::string result;      // the result box's new text, only when converted
+    std::string error;       // the error box's text, only when not converted
+    std::string box;         // the element id of the box at fault ("edSrcNum"), or empty
+    // The selection in that box once the error box closes, in UTF-16 units of its value (the
+    // unit a browser's setSelectionRange counts): the character at fault, or the whole text.
+    int selectionStart = 0;
+    int selectionEnd = 0;
+};
+
+// The element id of each box: the window's control names.
+const char* BoxElementId(BoxName box);
+
+// The page's state: the last click and its outcome, for the details.
+class TPage {
+public:
+    // One click on these four texts (the elements' values, UTF-8).
+    PageClick click(const std::string& srcBase, const std::string& srcNum,
+                    const std::string& trgBase, const std::string& trgPrecision);
+
+    // The details of the last click (DetailsToText), or a line saying there was none yet.
+    std::string detailsText() const;
+
+private:
+    std::optional<BoxTexts> lastClick;
+    std::optional<ClickOutcome> lastOutcome;
+};
+
+// The number of UTF-16 units that the first `bytes` bytes of the UTF-8 text `text` make: one per
+// character below U+10000, two per character above it. A cut inside a character counts it whole.
+//   ("1,2,3", 3) -> 3     ("щ5", 2) -> 1     ("\xF0\x9F\x98\x80" "5", 4) -> 2
+int Utf16Units(const std::string& text, std::size_t bytes);

@@ -1,0 +1,335 @@
+// The page in a real browser (Debian's chromium, headless), used as a person uses it: clicks into
+// the boxes, typed keys, a mouse click on "Преобразовать", Enter and Escape in the dialogs. Every
+// expected text is spelled out here; the command line (native, not WebAssembly) is asked too, and
+// must agree with the page on every row of the table.
+//
+//   node --test web/tests/                      (after scripts/web.sh --build-only)
+//   RADIXCONV_CLI=build/cli/radixconv-cli       the native command line (that path by default)
+//   RADIXCONV_SCREENSHOTS=<folder>              where the 360 px picture goes (default: a
+//                                               temporary folder, printed)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+import {
+  checkBuilt, closeErrorBox, convert, fileUrl, launchBrowser, openPage, repository, servePage, typeInto,
+} from './browser.mjs';
+
+const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
+
+let browser;
+let closeBrowser;
+let server;
+const opened = [];
+
+before(async () => {
+  checkBuilt();
+  ({ browser, close: closeBrowser } = await launchBrowser());
+  server = await servePage();
+});
+
+after(async () => {
+  await server?.close();
+  await closeBrowser?.();
+});
+
+// A page from the test server (or another address), recorded until the end of the file, when
+// every one of them must have made no request outside its own files and no error.
+async function open(url = server.url, viewport) {
+  const record = await openPage(browser, url, viewport);
+  opened.push(record);
+  return record.page;
+}
+
+function shown(page, id) {
+  return page.$eval(`#${id}`, (element) => element.value);
+}
+
+describe('the click', () => {
+  for (const [where, url] of [['http', () => server.url], ['file', () => fileUrl]]) {
+    test(`16 / 1A,8 / 10 / 5 gives 26,5 (${where})`, async () => {
+      const page = await open(url());
+      assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
+      assert.equal(await shown(page, 'edTrgNum'), '26,5');
+    });
+  }
+
+  test('Enter in a box does not convert', async () => {
+    const page = await open();
+    await typeInto(page, 'edSrcBase', '16');
+    await typeInto(page, 'edSrcNum', '1A,8');
+    await typeInto(page, 'edTrgBase', '10');
+    await typeInto(page, 'edTrgPrecision', '5');
+    await page.keyboard.press('Enter');
+    await new Promise((done) => setTimeout(done, 200));
+    assert.equal(await shown(page, 'edTrgNum'), '');
+    assert.equal(await page.$eval('#dlgError', (d) => d.open), false);
+  });
+
+  test('the form: captions tied to the boxes, in the window\'s order', async () => {
+    const page = await open();
+    const form = await page.evaluate(() => {
+      const texts = [];
+      for (const element of document.querySelectorAll('#frmMain legend, #frmMain input, #frmMain #btnTransform')) {
+        if (element.tagName === 'INPUT') texts.push(`${element.id} ← ${element.labels[0].textContent}`);
+        else if (element.tagName === 'BUTTON') texts.push(`${element.id}: ${element.textContent}`);
+        else texts.push(element.textContent);
+      }
+      return { lang: document.documentElement.lang, texts };
+    });
+    assert.equal(form.lang, 'ru');
+    assert.deepEqual(form.texts, [
+      'Исходное представление числа:',
+      'edSrcBase ← Основание системы счисления:',
+      'edSrcNum ← Исходное число:',
+      'Результирующее представление числа:',
+      'edTrgBase ← Основание системы счисления:',
+      'edTrgPrecision ← Точность преобразования:',
+      'btnTransform: Преобразовать',
+      'edTrgNum ← Результирующее число:',
+    ]);
+  });
+});
+
+describe('the error box', () => {
+  test('target base 1: the message, the caption, the result kept, the focus returned', async () => {
+    const page = await open();
+    assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
+    assert.deepEqual(await convert(page, ['16', '1A,8', '1', '5']), {
+      error: 'TransformNumberStr. Основание системы счисления должно быть >= 2!',
+    });
+    const dialog = await page.evaluate(() => {
+      const box = document.getElementById('dlgError');
+      return {
+        modal: box.matches(':modal'),
+        role: box.getAttribute('role'),
+        caption: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
+        described: document.getElementById(box.getAttribute('aria-describedby')).textContent,
+        focus: document.activeElement.id,
+      };
+    });
+    assert.deepEqual(dialog, {
+      modal: true,
+      role: 'alertdialog',
+      caption: 'radixconv',
+      described: 'TransformNumberStr. Основание системы счисления должно быть >= 2!',
+      focus: 'btnErrorOk',
+    });
+    // What a screen reader is told: an alert dialog named by its caption.
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const alert = tree.children.find((node) => node.role === 'alertdialog');
+    assert.equal(alert?.name, 'radixconv');
+    // The result changes only on success.
+    assert.equal(await shown(page, 'edTrgNum'), '26,5');
+
+    await closeErrorBox(page, 'Enter');  // OK has the focus
+    // No box is at fault: the focus goes back to the button that was clicked.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnTransform');
+  });
+
+  const selections = [
+    // name, boxes, message, the box that gets the focus, the selected text
+    ['second_comma', ['10', '1,2,3', '2', '5'],
+      'DigitToInt. Неизвестный символ в представлении числа!', 'edSrcNum', [3, 4]],
+    // A Cyrillic letter is two bytes in the engine and one unit of the box's value.
+    ['after_cyrillic', ['10', 'щ1ы', '2', '5'],
+      'DigitToInt. Неизвестный символ в представлении числа!', 'edSrcNum', [0, 1]],
+    ['digit_too_large', ['9', '1,09', '10', '5'],
+      'DigitToInt. В данной системе счисления нет такой цифры!', 'edSrcNum', [3, 4]],
+    // A box that holds no integer is selected whole; the precision is read first.
+    ['precision_first', ['q', '1', '10', 'abc'],
+      "'abc' is not a valid integer value.", 'edTrgPrecision', [0, 3]],
+    ['source_base_last', ['дв', '1', '10', '0'],
+      "'дв' is not a valid integer value.", 'edSrcBase', [0, 2]],
+  ];
+  for (const [name, boxes, message, box, [start, end]] of selections) {
+    test(`after the error box, the fault is selected: ${name}`, async () => {
+      const page = await open();
+      assert.deepEqual(await convert(page, boxes), { error: message });
+      await closeErrorBox(page);
+      const focus = await page.evaluate(() => {
+        const element = document.activeElement;
+        return { id: element.id, start: element.selectionStart, end: element.selectionEnd };
+      });
+      assert.deepEqual(focus, { id: box, start, end });
+    });
+  }
+
+  test('Escape closes the error box too, and the fault is selected', async () => {
+    const page = await open();
+    assert.deepEqual(await convert(page, ['10', '1,2,3', '2', '5']), {
+      error: 'DigitToInt. Неизвестный символ в представлении числа!',
+    });
+    await closeErrorBox(page, 'Escape');
+    const focus = await page.evaluate(() => [document.activeElement.id,
+      document.activeElement.selectionStart, document.activeElement.selectionEnd]);
+    assert.deepEqual(focus, ['edSrcNum', 3, 4]);
+  });
+});
+
+describe('the details', () => {
+  const details029 = [
+    'Ответ: 0,28\nТочный результат: 0,29 (точно)\n',
+    'Исходное представление числа\n',
+    '  исходное число: 0,29\n',
+    '  результирующее число: 0,28\n',
+    'Число в 80-битном вещественном, точно: ' +
+      '0,28999999999999999999241058479260146896194783039391040802001953125\n',
+    'Введённое число, точно: 0,29\n',
+    'Точный перевод: 0,29 — точно\n',
+  ];
+
+  test('Ctrl+D opens them for 10 / 0,29 / 10 / 2; the button too; they follow the next click', async () => {
+    const page = await open();
+    const before = await page.evaluate(() => document.getElementById('edDetails').textContent);
+    assert.equal(before, '');
+    assert.deepEqual(await convert(page, ['10', '0,29', '10', '2']), { result: '0,28' });
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyD');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.getElementById('dlgDetails').open);
+    const text = await page.$eval('#edDetails', (element) => element.textContent);
+    for (const line of details029) assert.ok(text.includes(line), `no line ${JSON.stringify(line)} in\n${text}`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'edDetails');
+    assert.equal(await page.$eval('#btnDetails', (b) => b.getAttribute('aria-expanded')), 'true');
+
+    // While open, they show each later click, a failed one too.
+    await convert(page, ['10', '1,2,3', '2', '5']);
+    await closeErrorBox(page);
+    const failed = await page.$eval('#edDetails', (element) => element.textContent);
+    assert.ok(failed.startsWith('Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n' +
+      'Поле с ошибкой: исходное число, символ 4\n  1,2,3\n     ^\n'), failed);
+
+    // Closed by Escape, the focus back on the visible control; opened again by it.
+    await page.focus('#edDetails');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#dlgDetails', (d) => d.open), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDetails');
+    await page.click('#btnDetails');
+    assert.equal(await page.$eval('#dlgDetails', (d) => d.open), true);
+  });
+
+  test('before any click they say so', async () => {
+    const page = await open();
+    await page.click('#btnDetails');
+    await page.waitForFunction(() => document.getElementById('dlgDetails').open);
+    assert.equal(await page.$eval('#edDetails', (element) => element.textContent),
+      'Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n');
+  });
+
+  test('"Копировать" puts all of them on the clipboard', async () => {
+    const page = await open();
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(new URL(server.url).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await convert(page, ['10', '0,29', '10', '2']);
+    await page.click('#btnDetails');
+    await page.click('#btnCopy');
+    await page.waitForFunction(() => document.getElementById('stCopied').textContent !== '');
+    // As in the window, the button says so; a screen reader hears it from the status.
+    assert.equal(await page.$eval('#btnCopy', (element) => element.textContent), 'Скопировано');
+    assert.equal(await page.$eval('#stCopied', (element) => element.textContent), 'Скопировано.');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, await page.$eval('#edDetails', (element) => element.textContent));
+    for (const line of details029) assert.ok(copied.includes(line));
+  });
+});
+
+describe('the window\'s cases, the same as the native command line', () => {
+  // name, source base, numeral, target base, precision, what the page shows (result or message)
+  const cases = [
+    ['hex_to_dec', '16', '1A,8', '10', '5', '26,5'],
+    ['no_comma_when_fraction_is_zero', '10', '255', '16', '5', 'FF'],
+    // Digits are cut at the precision, never rounded.
+    ['tenth_in_binary', '10', '0,1', '2', '20', '0,00011001100110011001'],
+    ['precision_zero_keeps_comma', '10', '0,5', '10', '0', '0,'],
+    // The extended real holds 0,29 a little below it.
+    ['extended_real_below_029', '10', '0,29', '10', '2', '0,28'],
+    ['pi_to_hex', '10', '3,14159', '16', '20', '3,243F3E0370CDC874'],
+    // Each number box is reduced to its low 8 bits: 266 is 10, 256 is 0, -1 is 255.
+    ['reduced_boxes', '266', '12', '2', '256', '1100'],
+    ['hex_box_and_lower_case', '$10', 'ff', '10', '-1', '255'],
+    ['two_to_63_less_one', '10', '9223372036854775807', '16', '0', '7FFFFFFFFFFFFFFF'],
+    ['two_to_63', '10', '9223372036854775808', '16', '0', 'Invalid floating point operation.'],
+    ['target_base_one', '10', '5', '1', '3',
+      'TransformNumberStr. Основание системы счисления должно быть >= 2!'],
+    ['target_base_zero', '10', '5', '0', '3', 'Division by zero.'],
+    ['empty_numeral', '10', '', '2', '0', 'NradixStrToNumber. Не задано число!'],
+    ['precision_read_first', 'q', '1', '10', 'abc', "'abc' is not a valid integer value."],
+    ['digit_too_large', '9', '1,09', '10', '5',
+      'DigitToInt. В данной системе счисления нет такой цифры!'],
+    ['cyrillic_letter', '10', 'щ', '2', '5',
+      'DigitToInt. Неизвестный символ в представлении числа!'],
+  ];
+
+  test('every row', async (t) => {
+    if (!existsSync(cli)) {
+      t.skip(`no native command line at ${cli}: build it (scripts/test.sh) or set RADIXCONV_CLI`);
+      return;
+    }
+    const page = await open();
+    for (const [name, srcBase, srcNum, trgBase, precision, expected] of cases) {
+      const onPage = await convert(page, [srcBase, srcNum, trgBase, precision]);
+      if (onPage.error !== undefined) await closeErrorBox(page);
+      const run = spawnSync(cli, ['--', srcBase, srcNum, trgBase, precision], { encoding: 'utf8' });
+      const fromCli = run.status === 0
+        ? { result: run.stdout.replace(/\n$/, '') }
+        : { error: run.stderr.split('\n')[0] };
+      const wanted = run.status === 0 || onPage.result !== undefined ? 'result' : 'error';
+      assert.deepEqual(onPage, { [wanted]: expected }, name);
+      assert.deepEqual(fromCli, onPage, `${name}: the command line says otherwise`);
+    }
+  });
+});
+
+describe('small screens', () => {
+  test('360 px wide: no sideways scrolling, every control within the width', async () => {
+    const page = await open(server.url, { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await convert(page, ['16', '1A,8', '10', '5']);
+    await page.click('#btnDetails');
+    await page.waitForFunction(() => document.getElementById('dlgDetails').open);
+    const layout = await page.evaluate(() => {
+      const root = document.documentElement;
+      const outside = [];
+      for (const element of document.querySelectorAll('label, legend, input, button, h1')) {
+        const box = element.getBoundingClientRect();
+        if (box.left < 0 || box.right > root.clientWidth) outside.push(element.id || element.textContent);
+      }
+      return { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, outside };
+    });
+    assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
+    assert.deepEqual(layout.outside, []);
+    const folder = process.env.RADIXCONV_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'radixconv-web-'));
+    mkdirSync(folder, { recursive: true });
+    const path = join(folder, 'page-360.png');
+    await page.screenshot({ path, fullPage: true });
+    console.log(`360 px screenshot: ${path}`);
+  });
+
+  test('a desktop at 200 % zoom (640 CSS pixels): no sideways scrolling', async () => {
+    const page = await open(server.url, { width: 640, height: 400, deviceScaleFactor: 2 });
+    await convert(page, ['10', '1,2,3', '2', '5']);
+    const dialog = await page.$eval('#dlgError', (d) => {
+      const box = d.getBoundingClientRect();
+      return box.left >= 0 && box.right <= document.documentElement.clientWidth;
+    });
+    assert.ok(dialog, 'the error box is wider than the window');
+    await closeErrorBox(page);
+    const widths = await page.evaluate(() => [document.documentElement.scrollWidth,
+      document.documentElement.clientWidth]);
+    assert.ok(widths[0] <= widths[1], `scrollWidth ${widths[0]} > clientWidth ${widths[1]}`);
+  });
+});
+
+describe('what the page did', () => {
+  test('no request outside its own files, no console error, no exception', () => {
+    assert.ok(opened.length > 0);
+    for (const record of opened) {
+      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
+      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
+    }
+  });
+});

@@ -1,0 +1,79 @@
+// The page's pictures and its two times, from headless chromium:
+//   page.png      a desktop window (1024 x 640) after 16 / 1A,8 / 10 / 5
+//   page-360.png  a phone's 360 px width, the same click, the details open
+// and, on standard output, the time from opening the page to the first result (the boxes filled
+// and the button clicked as soon as the page is read, so the time is the page's own: loading,
+// compiling the engine, one conversion) and the time of one click (the median of 25).
+//
+//   node web/tests/screenshots.mjs [FOLDER]   (default: web/screenshots/ of this repository)
+import { mkdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { checkBuilt, convert, launchBrowser, openPage, repository, servePage } from './browser.mjs';
+
+const folder = resolve(process.argv[2] ?? join(repository, 'web', 'screenshots'));
+mkdirSync(folder, { recursive: true });
+checkBuilt();
+
+const { browser, close } = await launchBrowser();
+const server = await servePage();
+try {
+  const desktop = await openPage(browser, server.url, { width: 1024, height: 640 });
+  await convert(desktop.page, ['16', '1A,8', '10', '5']);
+  await desktop.page.screenshot({ path: join(folder, 'page.png') });
+
+  const phone = await openPage(browser, server.url,
+    { width: 360, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await convert(phone.page, ['16', '1A,8', '10', '5']);
+  await phone.page.click('#btnDetails');
+  await phone.page.waitForFunction(() => document.getElementById('dlgDetails').open);
+  await phone.page.screenshot({ path: join(folder, 'page-360.png'), fullPage: true });
+  console.log(`pictures: ${join(folder, 'page.png')} ${join(folder, 'page-360.png')}`);
+
+  // Opening to the first result, five times in fresh tabs: the boxes are filled and the button
+  // clicked as soon as the document is read; the page marks its answer.
+  const firsts = [];
+  for (let round = 0; round < 5; ++round) {
+    const tab = await browser.newPage();
+    await tab.evaluateOnNewDocument(() => {
+      document.addEventListener('DOMContentLoaded', () => {
+        const set = (id, value) => { document.getElementById(id).value = value; };
+        set('edSrcBase', '16');
+        set('edSrcNum', '1A,8');
+        set('edTrgBase', '10');
+        set('edTrgPrecision', '5');
+        document.getElementById('btnTransform').click();
+      });
+    });
+    await tab.goto(server.url, { waitUntil: 'load' });
+    await tab.waitForFunction(() => performance.getEntriesByName('radixconv-result').length > 0);
+    firsts.push(await tab.evaluate(() => ({
+      ready: performance.getEntriesByName('radixconv-engine-ready')[0].startTime,
+      result: performance.getEntriesByName('radixconv-result')[0].startTime,
+      value: document.getElementById('edTrgNum').value,
+    })));
+    await tab.close();
+  }
+  // One click: the button's handler from the click to the result written, 25 times.
+  const clicks = await desktop.page.evaluate(async () => {
+    const button = document.getElementById('btnTransform');
+    for (let i = 0; i < 25; ++i) {
+      const count = performance.getEntriesByName('radixconv-result').length;
+      button.click();
+      while (performance.getEntriesByName('radixconv-result').length === count) {
+        await new Promise((done) => setTimeout(done, 0));
+      }
+    }
+    return performance.getEntriesByName('radixconv-click', 'measure').slice(-25).map((m) => m.duration);
+  });
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const ms = (value) => `${value.toFixed(1)} ms`;
+  console.log(`opening to the first result (${firsts.map((f) => f.value).join(' ')}): median ` +
+    `${ms(median(firsts.map((f) => f.result)))} (engine ready at ${ms(median(firsts.map((f) => f.ready)))}), ` +
+    `each: ${firsts.map((f) => ms(f.result)).join(', ')}`);
+  console.log(`one click: median ${ms(median(clicks))}, fastest ${ms(Math.min(...clicks))}, ` +
+    `slowest ${ms(Math.max(...clicks))} (25 clicks)`);
+} finally {
+  await server.close();
+  await close();
+}
