@@ -72,7 +72,11 @@ std::string HexText(const Real& x) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string text = negative ? "-0x" : "0x";
     text += digits[0];
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    // Appended piece by piece: GCC 12 at -O3 misreads "." + std::string as an overlapping copy.
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
     text += exponent < 0 ? "p-" : "p+";
     text += std::to_string(exponent < 0 ? -exponent : exponent);
     return text;
