@@ -1,6 +1,5 @@
 #include "boxes/Modes.h"
 
-#include <new>
 #include <utility>
 
 ExactNumber ExactBoxesToResult(const BoxTexts& boxes) {
@@ -14,19 +13,11 @@ std::string ExactBoxesToLine(const BoxTexts& boxes) {
 }
 
 void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
-    outcome.numbers.reset();
-    outcome.fault.reset();
-    try {
-        outcome.numbers = BoxesToNumbers(boxes);
-        const BoxNumbers& n = *outcome.numbers;
+    FillOutcome(boxes, outcome, [&boxes, &outcome](const BoxNumbers& n) {
         const ExactNumber number =
             TransformExactStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision);
         outcome.result = number.text + '\t' + ExactStatusText(number);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        outcome.fault = FaultOf(e);
-    }
+    });
 }
 
 Working BoxesToWorking(const BoxTexts& boxes) {

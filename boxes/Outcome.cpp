@@ -1,6 +1,5 @@
 #include "boxes/Outcome.h"
 
-#include <new>
 #include <utility>
 
 #include "conversion/Conversion.h"
@@ -13,16 +12,8 @@ ClickOutcome BoxesToOutcome(const BoxTexts& boxes) {
 }
 
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
-    outcome.numbers.reset();
-    outcome.fault.reset();
-    try {
-        outcome.numbers = BoxesToNumbers(boxes);
-        const BoxNumbers& n = *outcome.numbers;
+    FillOutcome(boxes, outcome, [&boxes, &outcome](const BoxNumbers& n) {
         TransformNumberStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision,
                            outcome.result);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        outcome.fault = FaultOf(e);
-    }
+    });
 }

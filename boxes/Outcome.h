@@ -6,6 +6,8 @@
 //   {"10", "1,2,3", "2", "5"} -> numbers {5, 2, 10}, fault {"DigitToInt. …!", SrcNum, 3}
 //   {"q", "1", "10", "abc"}   -> no numbers, fault {"'abc' is not a valid integer value.",
 //                                TrgPrecision}: the precision is read first
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -30,3 +32,20 @@ ClickOutcome BoxesToOutcome(const BoxTexts& boxes);
 // converts allocates nothing.
 //   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum left empty
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
+
+// The shape of every such click, in place: `outcome` is cleared, the number boxes are read in the
+// click's order, then `convert(numbers)` writes outcome.result; any error on the way becomes
+// outcome.fault. Memory running out, no fault of the input, is thrown.
+template <class Convert>
+void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, Convert&& convert) {
+    outcome.numbers.reset();
+    outcome.fault.reset();
+    try {
+        outcome.numbers = BoxesToNumbers(boxes);
+        convert(*outcome.numbers);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        outcome.fault = FaultOf(e);
+    }
+}

@@ -6,6 +6,8 @@
 #   wait_gone N  waits (at most about 20 s) until no visible window is named N; status 1 if one is
 #   wait_mapped  prints the main window's id once it is mapped (at most 20 s); without a window
 #                manager a window never becomes active, so mapped is what can be waited for
+#   start_window APP  starts APP with its output in $log, sets pid, and sets win to the main
+#                window's id once it is mapped; fails if none is
 #   wait_ended   after the window was asked to close: waits (about 20 s) for the program to end,
 #                fails if it does not, and sets `status` to its exit status
 title='Преобразование представления чисел'
@@ -31,6 +33,12 @@ wait_gone() {
 }
 wait_mapped() {
   timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1
+}
+start_window() {
+  "$1" >"$log" 2>&1 &
+  pid=$!
+  win=$(wait_mapped)
+  [[ -n "$win" ]] || fail "no window named '$title' was mapped"
 }
 wait_ended() {
   for _ in $(seq 200); do

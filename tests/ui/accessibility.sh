@@ -19,10 +19,7 @@ python=/usr/bin/python3
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 
-"$app" >"$log" 2>&1 &
-pid=$!
-win=$(wait_mapped)
-[[ -n "$win" ]] || fail "no window named '$title' was mapped"
+start_window "$app"
 
 timeout 60 "$python" "$here/accessibility_tree.py" main || fail "the main window's tree"
 

@@ -11,10 +11,7 @@ app=$1
 close_window=$2
 source "$(dirname "$0")/../support/window.sh" || exit 2
 
-"$app" >"$log" 2>&1 &
-pid=$!
-win=$(wait_mapped)
-[[ -n "$win" ]] || fail "no window named '$title' was mapped"
+start_window "$app"
 xdotool windowfocus --sync "$win" && sleep 0.2
 
 clipboard_in() { head -c "$1" /dev/zero | tr '\0' 7 | xclip -selection clipboard -i; sleep 0.3; }

@@ -10,10 +10,7 @@ app=$1
 close_window=$2
 source "$(dirname "$0")/../support/window.sh" || exit 2
 
-"$app" >"$log" 2>&1 &
-pid=$!
-win=$(wait_mapped)
-[[ -n "$win" ]] || fail "no window named '$title' was mapped"
+start_window "$app"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 info=$(xwininfo -id "$win")

@@ -14,11 +14,7 @@ app=$1
 close_window=$2
 source "$(dirname "$0")/../support/window.sh" || exit 2
 
-"$app" >"$log" 2>&1 &
-pid=$!
-
-win=$(wait_mapped)
-[[ -n "$win" ]] || fail "no window named '$title' was mapped"
+start_window "$app"
 
 info=$(xwininfo -id "$win")
 grep -q '^  Width: 343$' <<<"$info" || fail "width is not 343: $info"
