@@ -1,6 +1,5 @@
 #include "boxes/Boxes.h"
 
-#include "conversion/Conversion.h"
 #include "rtl/StrToInt.h"
 
 std::uint8_t BoxToByte(std::string_view text) {
@@ -27,11 +26,4 @@ BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
     const std::uint8_t trgBase = NumberBoxToByte(boxes.trgBase, BoxName::TrgBase);
     const std::uint8_t srcBase = NumberBoxToByte(boxes.srcBase, BoxName::SrcBase);
     return {precision, trgBase, srcBase};
-}
-
-std::string BoxesToResult(const BoxTexts& boxes) {
-    const BoxNumbers n = BoxesToNumbers(boxes);
-    std::string result;
-    TransformNumberStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision, result);
-    return result;
 }

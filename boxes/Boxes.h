@@ -48,10 +48,3 @@ struct BoxNumbers {
     std::uint8_t srcBase;
 };
 BoxNumbers BoxesToNumbers(const BoxTexts& boxes);
-
-// One click: reads the precision, the target base, the source numeral (unchanged: no trimming,
-// no change of case) and the source base, in that order, then converts.
-//   {"16", "1A,8", "10", "5"} -> "26,5"
-//   {"q", "", "", "abc"}       throws EConvertError naming "abc": the precision is read first
-// Throws whatever the first failing step throws.
-std::string BoxesToResult(const BoxTexts& boxes);

@@ -1,19 +1,12 @@
 #include "boxes/Details.h"
 
-#include <gmp.h>
-#include <gmpxx.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <initializer_list>
-#include <new>
 #include <string_view>
-#include <utility>
 
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
-#include "boxes/Modes.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
@@ -34,21 +27,21 @@ std::string NumberLine(const char* caption, const std::string& typed,
 
 // The exact result as the window would write it with the same precision: a periodic one
 // written out digit by digit up to the precision, cut there.
-//   ({"0,0(0011)", Periodic}, 10) -> "0,0001100110"
-std::string ExactCutToPrecision(const ExactNumber& exact, std::size_t precision) {
-    if (exact.kind != ExactKind::Periodic) return exact.text;
-    const std::size_t comma = exact.text.find(',');
-    const std::size_t open = exact.text.find('(');
-    const std::size_t close = exact.text.find(')');
+//   ("0,0(0011)", Periodic, 10) -> "0,0001100110"
+std::string ExactCutToPrecision(const std::string& text, ExactShape shape, std::size_t precision) {
+    if (shape != ExactShape::Periodic) return text;
+    const std::size_t comma = text.find(',');
+    const std::size_t open = text.find('(');
+    const std::size_t close = text.find(')');
     if (comma == std::string::npos || open == std::string::npos || close == std::string::npos ||
         close <= open + 1)
-        return exact.text;
-    std::string fraction = exact.text.substr(comma + 1, open - comma - 1);
-    const std::string period = exact.text.substr(open + 1, close - open - 1);
+        return text;
+    std::string fraction = text.substr(comma + 1, open - comma - 1);
+    const std::string period = text.substr(open + 1, close - open - 1);
     // The period fits within the precision, so this is at most 255 digits.
     while (fraction.size() < precision) fraction += period;
     fraction.resize(precision);
-    return exact.text.substr(0, comma + 1) + fraction;
+    return text.substr(0, comma + 1) + fraction;
 }
 
 // A long decimal shown by its first 30 characters and "…".
@@ -63,30 +56,6 @@ std::string Subscript(unsigned n) {
     std::string out;
     for (const char c : std::to_string(n)) out += kDigits[c - '0'];
     return out;
-}
-
-// How the extended real the conversion used lies beside the number typed.
-struct Nearby {
-    bool finiteBinary = false;  // the typed number is a finite binary fraction (too long, then)
-    int side = 0;               // -1 below, +1 above, 0 unknown
-};
-
-Nearby CompareTyped(const ClickDetails& d, std::uint8_t srcBase) {
-    Nearby nearby;
-    try {
-        const mpq_class typed = ExactStrToRational(d.boxes.srcNum, srcBase);
-        const mpz_class& den = typed.get_den();
-        nearby.finiteBinary = mpz_popcount(den.get_mpz_t()) == 1;
-        // The extended real's text is exact unless it was cut ("…").
-        if (d.extended.find(rtl::kEllipsis) == std::string::npos) {
-            const mpq_class extended = ExactStrToRational(d.extended, 10);
-            nearby.side = extended < typed ? -1 : (extended > typed ? 1 : 0);
-        }
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-    return nearby;
 }
 
 // The parts appended in order. Every text of the answer is built by appending: GCC 12 at -O3
@@ -110,39 +79,37 @@ std::string AnswerText(const ClickDetails& d) {
     const std::string result = ShortenLongText(d.outcome.result);
     std::string out;
     Append(out, {"Ответ: ", result, "\n"});
-    if (!d.exact) {
+    if (!d.exactShape) {
         std::string refusal;
         Append(refusal, {"Точного результата нет: ", d.exactRefusal});
         return out + WrapWords(refusal);
     }
-    const ExactNumber& exact = *d.exact;
-    Append(out, {"Точный результат: ", ShortenLongText(exact.text), " (", ExactStatusText(exact),
-                 ")\n"});
+    const ExactShape shape = *d.exactShape;
+    Append(out, {"Точный результат: ", ShortenLongText(d.exactText), " (", d.exactStatus, ")\n"});
     const std::string precision = std::to_string(n.precision);
     std::string why;
     std::string stored;
     if (!d.typedValue.empty()) {
-        const Nearby nearby = CompareTyped(d, n.srcBase);
         Append(stored, {"число ", ShortenLongText(d.boxes.srcNum), Subscript(n.srcBase), " ",
-                        nearby.finiteBinary ? "в двоичной записи длиннее 64 значащих цифр"
+                        d.typedFiniteBinary ? "в двоичной записи длиннее 64 значащих цифр"
                                             : "нельзя записать конечной двоичной дробью",
                         ", поэтому 80-битное вещественное число, через которое идёт перевод, "
                         "хранит близкое к нему значение ",
                         ShortDecimal(d.extended), Subscript(10)});
-        if (nearby.side != 0)
-            stored += nearby.side < 0 ? ", чуть меньше введённого" : ", чуть больше введённого";
+        if (d.typedSide != 0)
+            stored += d.typedSide < 0 ? ", чуть меньше введённого" : ", чуть больше введённого";
         stored += ".";
     }
     const std::string unchanged = stored.empty() ? std::string() : Capitalized(stored);
-    const std::string exactCut = ExactCutToPrecision(exact, n.precision);
-    if (d.outcome.result == exact.text && exact.kind == ExactKind::Exact) {
+    const std::string exactCut = ExactCutToPrecision(d.exactText, shape, n.precision);
+    if (d.outcome.result == d.exactText && shape == ExactShape::Exact) {
         why = "Результат точный.";
         if (!stored.empty())
             Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
     } else if (d.outcome.result == exactCut) {
         Append(why,
                {"Почему они различаются: ",
-                exact.kind == ExactKind::Periodic
+                shape == ExactShape::Periodic
                     ? "точный результат — периодическая дробь, её цифры не кончаются"
                     : "у точного результата больше цифр после запятой",
                 ", а точность — ", precision, ". Лишние цифры отбрасываются, а не округляются."});
@@ -183,7 +150,7 @@ std::string FaultText(const ClickDetails& d) {
         }
     }
     // Each hint wrapped to the width of the answer's lines.
-    const std::string hints = HintLines(d.boxes, fault);
+    const std::string& hints = d.hints;
     std::size_t start = 0;
     while (start < hints.size()) {
         const std::size_t end = hints.find('\n', start);
@@ -194,54 +161,6 @@ std::string FaultText(const ClickDetails& d) {
 }
 
 }  // namespace
-
-ClickDetails OutcomeToDetails(const BoxTexts& boxes, const ClickOutcome& outcome) {
-    ClickDetails details;
-    details.boxes = boxes;
-    details.outcome = outcome;
-    // Without numbers there is nothing to explain: a box holds no integer.
-    if (!outcome.numbers) return details;
-    const BoxNumbers& n = *outcome.numbers;
-    // Each part is computed on its own: a numeral the default reader refuses may still have an
-    // exact value, a base outside 2..36 leaves the default result but no exact one. An error
-    // here is a part that does not exist.
-    if (!outcome.fault) {
-        try {
-            const Working working =
-                TransformNumberSteps(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
-            details.extended = working.number;
-            details.working = StepsText(boxes.srcNum, n.srcBase, working);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-    }
-    try {
-        details.exact = TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        details.exactRefusal = FaultOf(e).text;
-    }
-    if (!details.extended.empty()) {
-        // The value typed, written exactly in decimal by the exact mode (which refuses a source
-        // base outside 2..36): where it is not the extended real's text, the two numbers differ.
-        try {
-            const ExactNumber typed = TransformExactStr(n.srcBase, boxes.srcNum, 10, 255);
-            std::string text = typed.text;
-            if (typed.kind == ExactKind::Cut) text += rtl::kEllipsis;
-            if (text != details.extended) details.typedValue = std::move(text);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-    }
-    return details;
-}
-
-ClickDetails BoxesToDetails(const BoxTexts& boxes) {
-    return OutcomeToDetails(boxes, BoxesToOutcome(boxes));
-}
 
 std::string DetailsToText(const ClickDetails& d) {
     const std::optional<BoxNumbers>& numbers = d.outcome.numbers;
@@ -273,9 +192,8 @@ std::string DetailsToText(const ClickDetails& d) {
         out += "Число в 80-битном вещественном, точно: " + d.extended + "\n";
     }
     if (!d.typedValue.empty()) out += "Введённое число, точно: " + d.typedValue + "\n";
-    if (d.exact) {
-        out += "Точный перевод: " + ShortenLongText(d.exact->text) + " — " +
-               ExactStatusText(*d.exact) + "\n";
+    if (d.exactShape) {
+        out += "Точный перевод: " + ShortenLongText(d.exactText) + " — " + d.exactStatus + "\n";
     } else if (numbers) {
         out += "Точного перевода нет: " + d.exactRefusal + "\n";
     }

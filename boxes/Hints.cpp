@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <optional>
 #include <string_view>
 
-#include "conversion/Conversion.h"
 #include "exact/Exact.h"
 
 namespace {
@@ -87,17 +85,12 @@ const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
     return boxes.srcNum;
 }
 
-// The character hints for the numeral's byte `position`.
-std::string CharacterHints(const BoxTexts& boxes, std::size_t position, DigitSet digits) {
+// The character hints for the numeral's byte `position`, read in `base`.
+std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
+                           std::optional<std::uint8_t> base, DigitSet digits) {
     const std::string& numeral = boxes.srcNum;
     if (position >= numeral.size()) return {};
     const std::string_view rest = std::string_view(numeral).substr(position);
-    // The base was read before the numeral's characters were: a fault at one of them has one.
-    std::optional<std::uint8_t> base;
-    try {
-        base = BoxToByte(boxes.srcBase);
-    } catch (const std::exception&) {
-    }
 
     if (rest.front() == '.') {
         std::string hint = "Подсказка: дробная часть отделяется запятой, а не точкой";
@@ -144,10 +137,11 @@ const char* BoxCaption(BoxName box) {
     return "";
 }
 
-std::string HintLines(const BoxTexts& boxes, const ClickFault& fault, DigitSet digits) {
+std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
+                      std::optional<std::uint8_t> srcBase, DigitSet digits) {
     if (!fault.box) return {};
     std::string out;
-    if (fault.position) out += CharacterHints(boxes, *fault.position, digits);
+    if (fault.position) out += CharacterHints(boxes, *fault.position, srcBase, digits);
     const std::string& text = BoxText(boxes, *fault.box);
     for (const bool atEnd : {false, true}) {
         const char* blank = BlankAt(text, atEnd);

@@ -3,17 +3,21 @@
 #include <utility>
 
 #include "conversion/Conversion.h"
-
-ClickOutcome BoxesToOutcome(const BoxTexts& boxes) {
-    BoxTexts own = boxes;
-    ClickOutcome outcome;
-    BoxesToOutcome(own, outcome);
-    return outcome;
-}
+#include "exact/Exact.h"
 
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
-    FillOutcome(boxes, outcome, [&boxes, &outcome](const BoxNumbers& n) {
-        TransformNumberStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision,
-                           outcome.result);
-    });
+    FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
+                [](const BoxNumbers& n, BoxTexts& consumed, std::string& result) {
+                    TransformNumberStr(n.srcBase, std::move(consumed.srcNum), n.trgBase,
+                                       n.precision, result);
+                });
+}
+
+void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
+    FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
+                [](const BoxNumbers& n, BoxTexts& consumed, std::string& result) {
+                    const ExactNumber number = TransformExactStr(
+                        n.srcBase, std::move(consumed.srcNum), n.trgBase, n.precision);
+                    result = number.text + '\t' + ExactStatusText(number);
+                });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// One click's outcome, made once: the numbers as read, then the result or the fault. The window,
-// the command line, the batch and the details all take it; none of them reads the boxes or
-// converts again to learn what went wrong.
+// One click's outcome, made once: the numbers as read, then the result or the fault. The click
+// (boxes/Click.h) and the batch take it; none of them reads the boxes or converts again to learn
+// what went wrong.
 //   {"16", "1A,8", "10", "5"} -> numbers {5, 10, 16}, result "26,5", no fault
 //   {"10", "1,2,3", "2", "5"} -> numbers {5, 2, 10}, fault {"DigitToInt. …!", SrcNum, 3}
 //   {"q", "1", "10", "abc"}   -> no numbers, fault {"'abc' is not a valid integer value.",
@@ -20,32 +20,51 @@ struct ClickOutcome {
     std::optional<ClickFault> fault;    // why there is no result
 };
 
-// The click on these boxes: the boxes read once, in the click's order, and converted once.
-// Every error of the click becomes the fault; only std::bad_alloc, which is no fault of the
-// input, is thrown.
-ClickOutcome BoxesToOutcome(const BoxTexts& boxes);
+// What memory running out means to a caller: a fault like any other (the window's and the page's
+// error box say so), or std::bad_alloc thrown on (the command line ends with its own status).
+enum class OnOutOfMemory { Fault, Throw };
 
-// The same click for a caller that converts line after line without allocating: the numeral is
-// consumed (moved into the conversion), and `outcome` is filled in place, reusing its storage.
-// The conversion hands the numeral's storage on to outcome.result; swapping outcome.result back
-// into boxes.srcNum after use gives the next line's numeral that storage again. A line that
-// converts allocates nothing.
+// The one shape of every step of a click: `step()` runs, and any error it throws becomes the
+// fault returned; memory running out, no fault of the input, is thrown on when so asked.
+//   FaultOfStep(OnOutOfMemory::Throw, [] { throw rtl::EDivByZero(); })
+//       -> {"Division by zero.", none, none}
+//   FaultOfStep(OnOutOfMemory::Fault, [] {})  -> none
+template <class Step>
+std::optional<ClickFault> FaultOfStep(OnOutOfMemory onOutOfMemory, Step&& step) {
+    try {
+        step();
+    } catch (const std::bad_alloc& e) {
+        if (onOutOfMemory == OnOutOfMemory::Throw) throw;
+        return FaultOf(e);
+    } catch (const std::exception& e) {
+        return FaultOf(e);
+    }
+    return std::nullopt;
+}
+
+// The shape of every click, in place: `outcome` is cleared, the number boxes are read in the
+// click's order, then `convert(numbers, boxes, outcome.result)` writes the result (and may
+// consume the boxes); any error on the way becomes outcome.fault, and the result is then empty.
+template <class Convert>
+void FillOutcome(BoxTexts& boxes, ClickOutcome& outcome, OnOutOfMemory onOutOfMemory,
+                 Convert&& convert) {
+    outcome.numbers.reset();
+    outcome.fault = FaultOfStep(onOutOfMemory, [&] {
+        outcome.numbers = BoxesToNumbers(boxes);
+        convert(*outcome.numbers, boxes, outcome.result);
+    });
+    if (outcome.fault) outcome.result.clear();
+}
+
+// The click for a caller that converts line after line without allocating (the batch): the
+// numeral is consumed (moved into the conversion), and `outcome` is filled in place, reusing its
+// storage. The conversion hands the numeral's storage on to outcome.result; swapping
+// outcome.result back into boxes.srcNum after use gives the next line's numeral that storage
+// again. A line that converts allocates nothing. Memory running out is thrown.
 //   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum left empty
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
 
-// The shape of every such click, in place: `outcome` is cleared, the number boxes are read in the
-// click's order, then `convert(numbers)` writes outcome.result; any error on the way becomes
-// outcome.fault. Memory running out, no fault of the input, is thrown.
-template <class Convert>
-void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, Convert&& convert) {
-    outcome.numbers.reset();
-    outcome.fault.reset();
-    try {
-        outcome.numbers = BoxesToNumbers(boxes);
-        convert(*outcome.numbers);
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        outcome.fault = FaultOf(e);
-    }
-}
+// The same line in the exact mode: outcome.result is the exact result, a TAB, its status line.
+//   {"10", "0,(3)", "3", "5"} -> outcome.result == "0,1\tточно"
+//   {"10", "0,1", "3", "3"}   -> outcome.result == "0,002\tотсечено, следующая цифра 2"
+void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "boxes/Boxes.h"
-#include "boxes/Fault.h"
-#include "boxes/Hints.h"
-#include "boxes/Modes.h"
+#include "boxes/Click.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
 #include "cli/Io.h"
@@ -179,12 +177,9 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
 // under that character follow on their own lines; then the hints for the usual slips.
-int ReportFault(const BoxTexts& boxes, const ClickFault& fault, DigitSet digits) {
+int ReportFault(const std::string& faultLines) {
     // Written whole: a quoted box text may hold a NUL.
-    std::string text = fault.text + '\n';
-    if (fault.position) text += CaretLines(boxes.srcNum, *fault.position);
-    text += HintLines(boxes, fault, digits);
-    WriteToStandardError(text);
+    WriteToStandardError(faultLines);
     return kExitConversionError;
 }
 
@@ -192,27 +187,15 @@ int ReportFault(const BoxTexts& boxes, const ClickFault& fault, DigitSet digits)
 // text is written only after the conversion is over, so a failed write never reads as a
 // conversion error and running out of memory never as a message of the error box.
 int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, Output& out) {
-    const BoxTexts boxes{values[0], values[1], values[2], values[3]};
+    const Click click(BoxTexts{values[0], values[1], values[2], values[3]}, OnOutOfMemory::Throw);
     if (!exact && !steps) {
-        const ClickOutcome outcome = BoxesToOutcome(boxes);
-        if (outcome.fault) return ReportFault(boxes, *outcome.fault, DigitSet::Window);
-        out.put(outcome.result + '\n');
+        if (!click.converted()) return ReportFault(click.faultLines());
+        out.put(click.outcome().result + '\n');
         return kExitSuccess;
     }
-    std::string text;
-    try {
-        if (steps) {
-            text = BoxesToStepsText(boxes, exact);
-        } else {
-            const ExactNumber number = ExactBoxesToResult(boxes);
-            text = number.text + '\n' + ExactStatusText(number) + '\n';
-        }
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        return ReportFault(boxes, FaultOf(e), exact ? DigitSet::Exact : DigitSet::Window);
-    }
-    out.put(text);
+    const ClickPart& part = !steps ? click.exact() : exact ? click.exactWorking() : click.working();
+    if (part.fault) return ReportFault(part.faultLines);
+    out.put(steps ? part.text : part.text + '\n' + part.status + '\n');
     return kExitSuccess;
 }
 

@@ -220,19 +220,10 @@ std::string Shown(std::string_view numeral) { return rtl::CutInMiddle(numeral, k
 
 }  // namespace
 
-std::string NumeralReadingText(std::string_view numeral, std::uint8_t base) {
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
+                               std::string_view value) {
     const std::optional<PlainNumeral> plain = SplitPlain(numeral, base);
-    if (!plain) return {};
-    std::string value;
-    try {
-        const ExactNumber exact = TransformExactStr(base, std::string(numeral), 10, 255);
-        value = exact.text;
-        if (exact.kind == ExactKind::Cut) value += rtl::kEllipsis;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
-    }
+    if (!plain || value.empty()) return {};
 
     const std::string baseText = std::to_string(base);
     const std::size_t count = plain->integer.size() + plain->fraction.size();

@@ -90,15 +90,17 @@ Working TransformExactSteps(std::uint8_t srcBase, std::string srcText, std::uint
 std::string WorkingToText(const Working& working);
 
 // The numeral read as a student writes it on the board, each digit's value times the base to
-// the power of its place, and the exact value in decimal (the exact mode's, with a period in
-// parentheses where it has one), under a caption line; long sums keep their first and last 16
-// terms, long lines are wrapped. Empty where the numeral is not plain digits of `base` (2..36)
-// around at most one comma.
-//   NumeralReadingText("FF,8", 16) -> "Чтение числа: …\n  FF,8₁₆ = 15·16¹ + 15·16⁰ + 8·16⁻¹ =
-//                                     255,5₁₀\n"  (one line)
-//   NumeralReadingText("0,1", 3)   -> "…  0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀\n"
-//   NumeralReadingText("0,(3)", 10) -> ""         a period is no finite sum
-std::string NumeralReadingText(std::string_view numeral, std::uint8_t base);
+// the power of its place, and its exact value in decimal, `value` (the exact mode's, with a
+// period in parentheses where it has one and "…" where it is cut; the caller has it already),
+// under a caption line; long sums keep their first and last 16 terms, long lines are wrapped.
+// Empty where the numeral is not plain digits of `base` (2..36) around at most one comma, or
+// `value` is empty.
+//   NumeralReadingText("FF,8", 16, "255,5") -> "Чтение числа: …\n  FF,8₁₆ = 15·16¹ + 15·16⁰ +
+//                                              8·16⁻¹ = 255,5₁₀\n"  (one line)
+//   NumeralReadingText("0,1", 3, "0,(3)")   -> "…  0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀\n"
+//   NumeralReadingText("0,(3)", 10, "0,(3)") -> ""      a period is no finite sum
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
+                               std::string_view value);
 
 // Where both bases are powers of one base (2, 4, 8, 16; 3, 9, 27; …), the shortcut: each source
 // digit becomes a group of digits of that base, and groups taken from the comma outwards become

@@ -27,9 +27,7 @@
 #include <string>
 #include <utility>
 
-#include "boxes/Boxes.h"
-#include "boxes/Details.h"
-#include "boxes/Outcome.h"
+#include "boxes/Click.h"
 #include "ui/uDetails.h"
 
 namespace {
@@ -152,28 +150,25 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
 }
 
 void TfrmMain::btnTransformClick() {
-    try {
-        lastClick =
-            BoxTexts{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
-                     ToLibraryText(edTrgBase->text()), ToLibraryText(edTrgPrecision->text())};
-        lastOutcome = BoxesToOutcome(*lastClick);
-    } catch (const std::exception& e) {
-        // Only memory can run out here: the error box says so, like any other fault.
-        lastOutcome = ClickOutcome{std::nullopt, {}, FaultOf(e)};
-    }
-    if (lastOutcome->fault) {
-        showError(*lastOutcome->fault);
-        pointAtFault(*lastOutcome->fault);
+    // The click reads the boxes in its own order; any fault, running out of memory included, is
+    // its fault, shown in the error box.
+    lastClick = Click::Of([this] {
+        return BoxTexts{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
+                        ToLibraryText(edTrgBase->text()), ToLibraryText(edTrgPrecision->text())};
+    });
+    if (const std::optional<ClickFault>& fault = lastClick->outcome().fault) {
+        showError(*fault);
+        if (const std::optional<ClickSelection> selection = lastClick->selection())
+            pointAtFault(*selection);
     } else {
-        edTrgNum->setText(FromLibraryText(lastOutcome->result));
+        edTrgNum->setText(FromLibraryText(lastClick->outcome().result));
     }
     refreshDetails();
 }
 
-void TfrmMain::pointAtFault(const ClickFault& fault) {
-    if (!fault.box || !lastClick) return;
+void TfrmMain::pointAtFault(const ClickSelection& selection) {
     QLineEdit* edit = nullptr;
-    switch (*fault.box) {
+    switch (selection.box) {
         case BoxName::SrcBase:
             edit = edSrcBase;
             break;
@@ -191,16 +186,9 @@ void TfrmMain::pointAtFault(const ClickFault& fault) {
     // takes it, so the keys typed next (Ctrl+D included) reach it and its shortcuts.
     activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
-    if (!fault.position) {
-        edit->selectAll();
-        return;
-    }
-    // The position is a byte of the click's UTF-8 text; the box counts UTF-16 units. A character
-    // outside the basic plane is two of them.
-    const qsizetype start = FromLibraryText(lastClick->srcNum.substr(0, *fault.position)).size();
-    const QString text = edit->text();
-    const int length = start < text.size() && text.at(start).isHighSurrogate() ? 2 : 1;
-    edit->setSelection(static_cast<int>(start), length);
+    // The box counts UTF-16 units, as the selection's units do.
+    edit->setSelection(static_cast<int>(selection.startUnits),
+                       static_cast<int>(selection.endUnits - selection.startUnits));
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -343,17 +331,8 @@ void TfrmMain::refreshDetails() {
 }
 
 void TfrmMain::showDetailsText() {
-    if (!lastClick || !lastOutcome) {
-        details->showText(FromLibraryText(std::string(kDetailsBeforeFirstClick)));
-        return;
-    }
-    try {
-        details->showText(
-            FromLibraryText(DetailsToText(OutcomeToDetails(*lastClick, *lastOutcome))));
-    } catch (const std::exception& e) {
-        // Only memory can run out here; the details say so rather than leave the slot.
-        details->showText(FromLibraryText(FaultOf(e).text));
-    }
+    details->showText(FromLibraryText(lastClick ? lastClick->details()
+                                                : std::string(kDetailsBeforeFirstClick)));
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }

@@ -26,8 +26,7 @@
 #include <functional>
 #include <optional>
 
-#include "boxes/Boxes.h"
-#include "boxes/Outcome.h"
+#include "boxes/Click.h"
 #include "ui_uMain.h"
 
 class QMenu;
@@ -85,9 +84,8 @@ private:
     // with ApplicationTitle, showing the fault's text (boxes/Fault.h).
     void showError(const ClickFault& fault);
 
-    // After the error box: the box at fault gets the focus, with the bad character of the
-    // numeral selected, or the whole text of a box that holds no integer.
-    void pointAtFault(const ClickFault& fault);
+    // After the error box: the box at fault gets the focus, with the click's selection.
+    void pointAtFault(const ClickSelection& selection);
 
     // Refuses a paste (Ctrl+V, Shift+Insert, the middle button, the context menu) or a drop
     // into a box before the
@@ -110,8 +108,7 @@ private:
     void showDetailsText();
 
     ErrorSink errorSink;
-    std::optional<BoxTexts> lastClick;        // the box texts the last click read
-    std::optional<ClickOutcome> lastOutcome;  // and what it made of them
+    std::optional<Click> lastClick;  // the box texts the last click read, and what it made of them
     TfrmDetails* details = nullptr;
     int flashTime = 0;  // the platform's cursor flash time, given back when the texts shrink
 };

@@ -11,8 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "boxes/Boxes.h"
-#include "boxes/Outcome.h"
+#include "boxes/Click.h"
 
 // What a click shows.
 struct PageClick {
@@ -29,7 +28,7 @@ struct PageClick {
 // The element id of each box: the window's control names.
 const char* BoxElementId(BoxName box);
 
-// The page's state: the last click and its outcome, for the details.
+// The page's state: the last click, for the details.
 class TPage {
 public:
     // One click on these four texts (the elements' values, UTF-8).
@@ -40,11 +39,5 @@ public:
     std::string detailsText() const;
 
 private:
-    std::optional<BoxTexts> lastClick;
-    std::optional<ClickOutcome> lastOutcome;
+    std::optional<Click> lastClick;
 };
-
-// The number of UTF-16 units that the first `bytes` bytes of the UTF-8 text `text` make: one per
-// character below U+10000, two per character above it. A cut inside a character counts it whole.
-//   ("1,2,3", 3) -> 3     ("щ5", 2) -> 1     ("\xF0\x9F\x98\x80" "5", 4) -> 2
-int Utf16Units(const std::string& text, std::size_t bytes);

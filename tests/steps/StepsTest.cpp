@@ -8,6 +8,8 @@
 #include <string>
 
 #include "conversion/Conversion.h"
+#include "exact/Exact.h"
+#include "rtl/Exceptions.h"
 #include "steps/Steps.h"
 #include "tests/support/ExtendedLiteral.h"
 
@@ -272,6 +274,17 @@ void ExpectLinesWithin78(const std::string& text) {
     }
 }
 
+// The value the reading ends with, as the click hands it over: the exact mode's decimal to 255
+// digits, "…" where cut, empty where the exact mode reads no value.
+std::string ExactDecimal(const std::string& numeral, std::uint8_t base) {
+    try {
+        const ExactNumber decimal = TransformExactStr(base, numeral, 10, 255);
+        return decimal.kind == ExactKind::Cut ? decimal.text + "…" : decimal.text;
+    } catch (const rtl::Exception&) {
+        return {};
+    }
+}
+
 TEST(NumeralReadingText, SumsOfDigitTimesPower) {
     const std::string caption =
         "Чтение числа: каждая цифра умножается на основание в степени её разряда\n";
@@ -300,14 +313,15 @@ TEST(NumeralReadingText, SumsOfDigitTimesPower) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(NumeralReadingText(row.numeral, row.base),
+        EXPECT_EQ(NumeralReadingText(row.numeral, row.base, ExactDecimal(row.numeral, row.base)),
                   row.expected.empty() ? "" : caption + row.expected);
     }
 }
 
 // Forty binary ones: the first and last sixteen terms, the eight between counted; wrapped.
 TEST(NumeralReadingText, LongNumeralIsBoundedAndWrapped) {
-    const std::string text = NumeralReadingText(std::string(40, '1'), 2);
+    const std::string forty(40, '1');
+    const std::string text = NumeralReadingText(forty, 2, ExactDecimal(forty, 2));
     EXPECT_NE(text.find("  1111111111111111111111111111111111111111₂ = 1·2³⁹ + 1·2³⁸"),
               std::string::npos)
         << text;
@@ -319,7 +333,8 @@ TEST(NumeralReadingText, LongNumeralIsBoundedAndWrapped) {
     EXPECT_NE(text.find("+ 1·2⁰ = 1099511627775₁₀\n"), std::string::npos) << text;
     ExpectLinesWithin78(text);
     // A million digits: the numeral itself is cut in the middle too.
-    const std::string huge = NumeralReadingText("1" + std::string(1'000'000, '0'), 2);
+    const std::string million = "1" + std::string(1'000'000, '0');
+    const std::string huge = NumeralReadingText(million, 2, ExactDecimal(million, 2));
     EXPECT_LT(huge.size(), 2000u);
     ExpectLinesWithin78(huge);
 }

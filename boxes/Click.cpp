@@ -1,0 +1,304 @@
+#include "boxes/Click.h"
+
+#include <gmp.h>
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "boxes/Details.h"
+#include "boxes/Hints.h"
+#include "boxes/Units.h"
+#include "conversion/Conversion.h"
+#include "exact/Exact.h"
+#include "rtl/Utf8.h"
+#include "steps/Steps.h"
+
+namespace {
+
+// The working's lines: the reading of the numeral (with its exact value `typedValue`), the
+// shortcut where there is one, then the tables and the result.
+std::string StepsText(const std::string& numeral, std::uint8_t srcBase, const Working& working,
+                      std::string_view typedValue) {
+    std::string text = NumeralReadingText(numeral, srcBase, typedValue);
+    text += DigitGroupsText(numeral, srcBase, working.trgBase);
+    return text + WorkingToText(working);
+}
+
+// The command line's lines for a fault, with its hints: a quoted box text may hold a NUL, so
+// they are one string, written whole.
+std::string FaultLinesOf(const BoxTexts& boxes, const ClickFault& fault, const std::string& hints) {
+    std::string text = fault.text + '\n';
+    if (fault.position) text += CaretLines(boxes.srcNum, *fault.position);
+    return text + hints;
+}
+
+const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
+    switch (box) {
+        case BoxName::SrcBase:
+            return boxes.srcBase;
+        case BoxName::SrcNum:
+            return boxes.srcNum;
+        case BoxName::TrgBase:
+            return boxes.trgBase;
+        case BoxName::TrgPrecision:
+            return boxes.trgPrecision;
+    }
+    return boxes.srcNum;
+}
+
+ExactShape ShapeOf(ExactKind kind) {
+    switch (kind) {
+        case ExactKind::Exact:
+            return ExactShape::Exact;
+        case ExactKind::Periodic:
+            return ExactShape::Periodic;
+        case ExactKind::Cut:
+            return ExactShape::Cut;
+    }
+    return ExactShape::Cut;
+}
+
+}  // namespace
+
+struct Click::Memo {
+    std::optional<std::string> hints;
+    std::optional<std::string> faultLines;
+    // The numeral read once by the exact mode's reader: the exact result, the value typed and its
+    // place beside the extended real all start from it.
+    std::optional<mpq_class> typed;
+    std::optional<ClickFault> typedFault;
+    std::optional<std::string> typedDecimal;
+    std::optional<ExactNumber> exactNumber;
+    std::optional<ClickPart> exact;
+    std::string extended;  // the working's number, once the working is made
+    std::optional<ClickPart> working;
+    std::optional<ClickPart> exactWorking;
+    std::optional<std::string> details;
+
+    // The value of the numeral, or nullptr with typedFault saying why there is none. Only for a
+    // click whose numbers were read.
+    const mpq_class* readTyped(const Click& click, OnOutOfMemory onOutOfMemory) {
+        if (!typed && !typedFault) {
+            const BoxNumbers& n = *click.outcome_.numbers;
+            typedFault = FaultOfStep(onOutOfMemory, [&] {
+                typed = ExactStrToRational(click.boxes_.srcNum, n.srcBase);
+            });
+        }
+        return typed ? &*typed : nullptr;
+    }
+};
+
+Click::Click(BoxTexts boxes, OnOutOfMemory onOutOfMemory)
+    : boxes_(std::move(boxes)), onOutOfMemory_(onOutOfMemory) {
+    // The boxes stay as typed, for the details and the selection: the conversion takes a copy of
+    // the numeral.
+    FillOutcome(boxes_, outcome_, onOutOfMemory,
+                [](const BoxNumbers& n, BoxTexts& read, std::string& result) {
+                    TransformNumberStr(n.srcBase, read.srcNum, n.trgBase, n.precision, result);
+                });
+}
+
+Click::Click(ClickFault fault, OnOutOfMemory onOutOfMemory) : onOutOfMemory_(onOutOfMemory) {
+    outcome_.fault = std::move(fault);
+}
+
+Click::Click(Click&&) noexcept = default;
+Click& Click::operator=(Click&&) noexcept = default;
+Click::~Click() = default;
+
+Click::Memo& Click::memo() const {
+    if (!memo_) memo_ = std::make_unique<Memo>();
+    return *memo_;
+}
+
+std::optional<ClickSelection> Click::selection() const {
+    if (!outcome_.fault || !outcome_.fault->box) return std::nullopt;
+    const ClickFault& fault = *outcome_.fault;
+    const std::string& text = BoxText(boxes_, *fault.box);
+    ClickSelection selection;
+    selection.box = *fault.box;
+    if (!fault.position) {
+        // A box that holds no integer: its whole text.
+        selection.end = rtl::Utf8Columns(text);
+        selection.endUnits = static_cast<std::size_t>(Utf16Units(text, text.size()));
+        return selection;
+    }
+    const std::size_t at = *fault.position;
+    selection.start = rtl::Utf8Columns(std::string_view(text).substr(0, at));
+    selection.startUnits = static_cast<std::size_t>(Utf16Units(text, at));
+    selection.end = selection.start;
+    selection.endUnits = selection.startUnits;
+    if (at < text.size()) {
+        selection.end += 1;
+        selection.endUnits =
+            static_cast<std::size_t>(Utf16Units(text, rtl::Utf8Forward(text, at, 1)));
+    }
+    return selection;
+}
+
+const std::string& Click::hints() const {
+    Memo& m = memo();
+    if (!m.hints) {
+        const std::optional<std::uint8_t> srcBase =
+            outcome_.numbers ? std::optional<std::uint8_t>(outcome_.numbers->srcBase)
+                             : std::nullopt;
+        m.hints = outcome_.fault ? HintLines(boxes_, *outcome_.fault, srcBase) : std::string();
+    }
+    return *m.hints;
+}
+
+const std::string& Click::faultLines() const {
+    Memo& m = memo();
+    if (!m.faultLines)
+        m.faultLines = outcome_.fault ? FaultLinesOf(boxes_, *outcome_.fault, hints()) : std::string();
+    return *m.faultLines;
+}
+
+const ClickPart& Click::exact() const { return exactPart(onOutOfMemory_); }
+
+const ClickPart& Click::exactPart(OnOutOfMemory onOutOfMemory) const {
+    Memo& m = memo();
+    if (m.exact) return *m.exact;
+    ClickPart part;
+    if (!outcome_.numbers) {
+        // The exact mode reads the number boxes as the click did: a box that holds no integer is
+        // its fault too.
+        part.fault = outcome_.fault;
+        part.faultLines = faultLines();
+    } else {
+        const BoxNumbers& n = *outcome_.numbers;
+        const mpq_class* typed = m.readTyped(*this, onOutOfMemory);
+        if (typed == nullptr) {
+            part.fault = m.typedFault;
+        } else {
+            part.fault = FaultOfStep(onOutOfMemory, [&] {
+                m.exactNumber = RationalToExactStr(*typed, n.trgBase, n.precision);
+                part.text = m.exactNumber->text;
+                part.status = ExactStatusText(*m.exactNumber);
+            });
+        }
+        if (part.fault) part.faultLines = FaultLinesOf(boxes_, *part.fault,
+                                           HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+    }
+    m.exact = std::move(part);
+    return *m.exact;
+}
+
+const std::string& Click::typedDecimal(OnOutOfMemory onOutOfMemory) const {
+    Memo& m = memo();
+    if (!m.typedDecimal) {
+        // The exact mode's decimal of the value typed, to 255 digits; none where it reads no
+        // value (writing in base 10 cannot fail).
+        std::string text;
+        if (outcome_.numbers) {
+            if (const mpq_class* typed = m.readTyped(*this, onOutOfMemory)) {
+                const ExactNumber decimal = RationalToExactStr(*typed, 10, 255);
+                text = decimal.text;
+                if (decimal.kind == ExactKind::Cut) text += rtl::kEllipsis;
+            }
+        }
+        m.typedDecimal = std::move(text);
+    }
+    return *m.typedDecimal;
+}
+
+const ClickPart& Click::working() const { return workingPart(onOutOfMemory_); }
+
+const ClickPart& Click::workingPart(OnOutOfMemory onOutOfMemory) const {
+    Memo& m = memo();
+    if (m.working) return *m.working;
+    ClickPart part;
+    if (outcome_.fault) {
+        // The working converts as the click did, so it stops where the click stopped.
+        part.fault = outcome_.fault;
+        part.faultLines = faultLines();
+    } else {
+        const BoxNumbers& n = *outcome_.numbers;
+        part.fault = FaultOfStep(onOutOfMemory, [&] {
+            const Working working =
+                TransformNumberSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
+            part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory));
+            m.extended = working.number;
+        });
+        if (part.fault)
+            part.faultLines = FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase));
+    }
+    m.working = std::move(part);
+    return *m.working;
+}
+
+const ClickPart& Click::exactWorking() const {
+    Memo& m = memo();
+    if (m.exactWorking) return *m.exactWorking;
+    ClickPart part;
+    if (!outcome_.numbers) {
+        part.fault = outcome_.fault;
+        part.faultLines = faultLines();
+    } else {
+        const BoxNumbers& n = *outcome_.numbers;
+        part.fault = FaultOfStep(onOutOfMemory_, [&] {
+            const Working working =
+                TransformExactSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
+            part.text =
+                StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory_));
+        });
+        if (part.fault) part.faultLines = FaultLinesOf(boxes_, *part.fault,
+                                           HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+    }
+    m.exactWorking = std::move(part);
+    return *m.exactWorking;
+}
+
+std::string Click::details() const {
+    std::string text;
+    // Memory running out anywhere in the details is said in their place.
+    const std::optional<ClickFault> fault =
+        FaultOfStep(onOutOfMemory_, [this, &text] { text = detailsText(); });
+    return fault ? fault->text : text;
+}
+
+std::string Click::detailsText() const {
+    Memo& m = memo();
+    if (m.details) return *m.details;
+    ClickDetails d{boxes_, outcome_};
+    if (outcome_.fault) d.hints = hints();
+    // Without numbers there is nothing to explain: a box holds no integer. Otherwise each part
+    // stands on its own: a numeral the default reader refuses may still have an exact value, a
+    // base outside 2..36 leaves the default result but no exact one. Memory running out ends
+    // the whole details, not one part.
+    if (outcome_.numbers) {
+        if (!outcome_.fault) {
+            const ClickPart& working = workingPart(OnOutOfMemory::Throw);
+            if (!working.fault) {
+                d.extended = m.extended;
+                d.working = working.text;
+            }
+        }
+        const ClickPart& exact = exactPart(OnOutOfMemory::Throw);
+        if (exact.fault) {
+            d.exactRefusal = exact.fault->text;
+        } else {
+            d.exactShape = ShapeOf(m.exactNumber->kind);
+            d.exactText = exact.text;
+            d.exactStatus = exact.status;
+        }
+        // The value typed, written exactly in decimal by the exact mode (which refuses a source
+        // base outside 2..36): where it is not the extended real's text, the two numbers differ.
+        if (!d.extended.empty()) {
+            const std::string& typed = typedDecimal(OnOutOfMemory::Throw);
+            if (!typed.empty() && typed != d.extended) {
+                d.typedValue = typed;
+                const mpq_class& value = *m.typed;
+                d.typedFiniteBinary = mpz_popcount(value.get_den().get_mpz_t()) == 1;
+                // The extended real's text is exact unless it was cut ("…").
+                if (d.extended.find(rtl::kEllipsis) == std::string::npos) {
+                    const mpq_class extended = ExactStrToRational(d.extended, 10);
+                    d.typedSide = extended < value ? -1 : (extended > value ? 1 : 0);
+                }
+            }
+        }
+    }
+    m.details = DetailsToText(d);
+    return *m.details;
+}
