@@ -16,9 +16,9 @@ const char* BoxCaption(BoxName box);
 // 0-9 and A-Z.
 enum class DigitSet { Window, Exact };
 
-// One line per hint, each starting with "Подсказка: ", for the fault of a click on `boxes` whose
-// source base was read as `srcBase` (none when a number box held no integer); empty when no hint
-// applies:
+// One line per hint, each starting with "Подсказка: ", for the fault of a click on `boxes`
+// whose source base was read as `srcBase` (none when a number box held no integer); empty when
+// no hint applies:
 // - a '.' at fault: the fraction is set off by a comma, with the numeral mended where it has no
 //   comma of its own;
 // - a Cyrillic letter at fault that looks like a Latin digit (А В С Е а в с е): which one it is
@@ -26,11 +26,11 @@ enum class DigitSet { Window, Exact };
 // - a digit at fault that is not below the base (or a Latin letter past the digit set): the
 //   base's digits;
 // - a blank (space, TAB, no-break space) at either end of the box at fault.
-//   ({"10", "12.5", "2", "5"}, fault at byte 2, 10) -> "Подсказка: дробная часть отделяется
-//                                                      запятой, а не точкой: 12,5.\n"
-//   ({"9", "1,29", "10", "5"}, fault at byte 3, 9)   -> "Подсказка: в системе счисления с
-//                                                      основанием 9 цифры 0 1 2 3 4 5 6 7 8.\n"
-//   ({"10", "1", "10", "5 "}, the precision box, none) -> "Подсказка: в конце поля «точность
-//                                                      преобразования» стоит пробел, уберите его.\n"
+//   ({"10", "12.5", "2", "5"}, fault at byte 2, 10)
+//       -> "Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.\n"
+//   ({"9", "1,29", "10", "5"}, fault at byte 3, 9)
+//       -> "Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4 5 6 7 8.\n"
+//   ({"10", "1", "10", "5 "}, the precision box, none)
+//       -> "Подсказка: в конце поля «точность преобразования» стоит пробел, уберите его.\n"
 std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
                       std::optional<std::uint8_t> srcBase, DigitSet digits = DigitSet::Window);

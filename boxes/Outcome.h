@@ -1,6 +1,6 @@
 #pragma once
 // One click's outcome, made once: the numbers as read, then the result or the fault. The click
-// (boxes/Click.h) and the batch take it; none of them reads the boxes or converts again to learn
+// (boxes/BoxClick.h) and the batch take it; none of them reads the boxes or converts again to learn
 // what went wrong.
 //   {"16", "1A,8", "10", "5"} -> numbers {5, 10, 16}, result "26,5", no fault
 //   {"10", "1,2,3", "2", "5"} -> numbers {5, 2, 10}, fault {"DigitToInt. …!", SrcNum, 3}

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
-#include "boxes/Click.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
 #include "cli/Io.h"
@@ -187,7 +187,8 @@ int ReportFault(const std::string& faultLines) {
 // text is written only after the conversion is over, so a failed write never reads as a
 // conversion error and running out of memory never as a message of the error box.
 int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, Output& out) {
-    const Click click(BoxTexts{values[0], values[1], values[2], values[3]}, OnOutOfMemory::Throw);
+    const BoxClick click(BoxTexts{values[0], values[1], values[2], values[3]},
+                         OnOutOfMemory::Throw);
     if (!exact && !steps) {
         if (!click.converted()) return ReportFault(click.faultLines());
         out.put(click.outcome().result + '\n');

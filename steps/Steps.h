@@ -99,8 +99,7 @@ std::string WorkingToText(const Working& working);
 //                                              8·16⁻¹ = 255,5₁₀\n"  (one line)
 //   NumeralReadingText("0,1", 3, "0,(3)")   -> "…  0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀\n"
 //   NumeralReadingText("0,(3)", 10, "0,(3)") -> ""      a period is no finite sum
-std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
-                               std::string_view value);
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base, std::string_view value);
 
 // Where both bases are powers of one base (2, 4, 8, 16; 3, 9, 27; …), the shortcut: each source
 // digit becomes a group of digits of that base, and groups taken from the comma outwards become

@@ -27,7 +27,7 @@
 #include <string>
 #include <utility>
 
-#include "boxes/Click.h"
+#include "boxes/BoxClick.h"
 #include "ui/uDetails.h"
 
 namespace {
@@ -152,7 +152,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
 void TfrmMain::btnTransformClick() {
     // The click reads the boxes in its own order; any fault, running out of memory included, is
     // its fault, shown in the error box.
-    lastClick = Click::Of([this] {
+    lastClick = BoxClick::Of([this] {
         return BoxTexts{ToLibraryText(edSrcBase->text()), ToLibraryText(edSrcNum->text()),
                         ToLibraryText(edTrgBase->text()), ToLibraryText(edTrgPrecision->text())};
     });
@@ -331,8 +331,8 @@ void TfrmMain::refreshDetails() {
 }
 
 void TfrmMain::showDetailsText() {
-    details->showText(FromLibraryText(lastClick ? lastClick->details()
-                                                : std::string(kDetailsBeforeFirstClick)));
+    details->showText(
+        FromLibraryText(lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick)));
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }

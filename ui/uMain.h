@@ -26,7 +26,7 @@
 #include <functional>
 #include <optional>
 
-#include "boxes/Click.h"
+#include "boxes/BoxClick.h"
 #include "ui_uMain.h"
 
 class QMenu;
@@ -108,7 +108,8 @@ private:
     void showDetailsText();
 
     ErrorSink errorSink;
-    std::optional<Click> lastClick;  // the box texts the last click read, and what it made of them
+    std::optional<BoxClick>
+        lastClick;  // the box texts the last click read, and what it made of them
     TfrmDetails* details = nullptr;
     int flashTime = 0;  // the platform's cursor flash time, given back when the texts shrink
 };

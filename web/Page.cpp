@@ -18,7 +18,7 @@ const char* BoxElementId(BoxName box) {
 
 PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
                        const std::string& trgBase, const std::string& trgPrecision) {
-    lastClick = Click::Of([&] { return BoxTexts{srcBase, srcNum, trgBase, trgPrecision}; });
+    lastClick = BoxClick::Of([&] { return BoxTexts{srcBase, srcNum, trgBase, trgPrecision}; });
     const ClickOutcome& outcome = lastClick->outcome();
     PageClick shown;
     if (!outcome.fault) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "boxes/Click.h"
+#include "boxes/BoxClick.h"
 
 // What a click shows.
 struct PageClick {
@@ -39,5 +39,5 @@ public:
     std::string detailsText() const;
 
 private:
-    std::optional<Click> lastClick;
+    std::optional<BoxClick> lastClick;
 };

@@ -2,34 +2,28 @@
 
 #include <string>
 
+#include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
-#include "tests/support/Outcome.h"
 
 namespace {
 
 struct BoxCase {
     const char* name;
     BoxTexts boxes;        // source base, numeral, target base, precision
-    std::string expected;  // the result, or "<Class>: <message>"
+    std::string expected;  // the result, or the error box's text
 };
 
 const BoxCase kCases[] = {
     {"plain", {"16", "1A,8", "10", "5"}, "26,5"},
     // The precision is read first, then the target base, then the source base.
-    {"all_empty_names_precision",
-     {"", "", "", ""},
-     "EConvertError: '' is not a valid integer value"},
+    {"all_empty_names_precision", {"", "", "", ""}, "'' is not a valid integer value."},
     {"precision_before_source_base",
      {"q", "1", "10", "abc"},
-     "EConvertError: 'abc' is not a valid integer value"},
-    {"target_base_before_source_base",
-     {"q", "1", "w", "0"},
-     "EConvertError: 'w' is not a valid integer value"},
-    {"source_base_last", {"q", "1", "10", "0"}, "EConvertError: 'q' is not a valid integer value"},
+     "'abc' is not a valid integer value."},
+    {"target_base_before_source_base", {"q", "1", "w", "0"}, "'w' is not a valid integer value."},
+    {"source_base_last", {"q", "1", "10", "0"}, "'q' is not a valid integer value."},
     // Boxes are read before the numeral is looked at.
-    {"box_error_before_numeral_error",
-     {"q", "", "10", "0"},
-     "EConvertError: 'q' is not a valid integer value"},
+    {"box_error_before_numeral_error", {"q", "", "10", "0"}, "'q' is not a valid integer value."},
     {"source_base_266_is_10", {"266", "12", "2", "0"}, "1100"},
     {"precision_256_is_0", {"10", "0,5", "10", "256"}, "0,"},
     {"precision_minus_one_is_255",
@@ -39,23 +33,21 @@ const BoxCase kCases[] = {
     {"target_base_x_hex", {"10", "255", "x10", "0"}, "FF"},
     {"target_base_0x_hex", {"10", "255", "0x10", "0"}, "FF"},
     {"leading_blank_accepted", {"10", "255", " 16", "0"}, "FF"},
-    {"trailing_blank_refused",
-     {"10", "255", "16 ", "0"},
-     "EConvertError: '16 ' is not a valid integer value"},
+    {"trailing_blank_refused", {"10", "255", "16 ", "0"}, "'16 ' is not a valid integer value."},
     {"numeral_not_trimmed",
      {"10", " 5", "10", "0"},
-     "Exception: DigitToInt. Неизвестный символ в представлении числа!"},
+     "DigitToInt. Неизвестный символ в представлении числа!"},
     {"numeral_case_kept", {"16", "ff", "10", "0"}, "255"},
     {"source_base_zero_lone_comma", {"0", ",", "10", "0"}, "0"},
-    {"target_base_256_is_0", {"10", "5", "256", "0"}, "EDivByZero: Division by zero"},
+    {"target_base_256_is_0", {"10", "5", "256", "0"}, "Division by zero."},
 };
 
-TEST(BoxesToResult, ReadsTheBoxesInTheFixedOrder) {
+TEST(BoxClick, ReadsTheBoxesInTheFixedOrder) {
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
-        std::string result;
-        const std::string thrown = ThrownBy([&] { result = BoxesToResult(row.boxes); });
-        EXPECT_EQ(thrown.empty() ? result : thrown, row.expected);
+        const BoxClick click(row.boxes);
+        const ClickOutcome& outcome = click.outcome();
+        EXPECT_EQ(outcome.fault ? outcome.fault->text : outcome.result, row.expected);
     }
 }
 

@@ -7,10 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "boxes/Details.h"
+#include "boxes/BoxClick.h"
 #include "boxes/Fault.h"
-#include "boxes/Modes.h"
-#include "steps/Steps.h"
 
 namespace {
 
@@ -52,13 +50,12 @@ TEST(ShortenLongText, CutsOnlyAboveAThousandCharacters) {
 
 // The error box's text of the click on these boxes.
 std::string ErrorOf(const BoxTexts& boxes) {
-    try {
-        BoxesToResult(boxes);
-    } catch (const std::exception& e) {
-        return FaultOf(e).text;
+    const BoxClick click(boxes);
+    if (!click.outcome().fault) {
+        ADD_FAILURE() << "no error";
+        return {};
     }
-    ADD_FAILURE() << "no error";
-    return {};
+    return click.outcome().fault->text;
 }
 
 TEST(ClickErrorText, LongQuotedBoxTextIsShortenedWithItsLength) {
@@ -115,12 +112,9 @@ TEST(BoxOfError, NamesTheBoxTheMessageComesFrom) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        try {
-            BoxesToResult(row.boxes);
-            ADD_FAILURE() << "no error";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(FaultOf(e).box, row.expected);
-        }
+        const BoxClick click(row.boxes);
+        ASSERT_TRUE(click.outcome().fault.has_value());
+        EXPECT_EQ(click.outcome().fault->box, row.expected);
     }
 }
 
@@ -219,37 +213,56 @@ const DetailsCase kDetails[] = {
 // A row prints as its name in test listings.
 void PrintTo(const DetailsCase& row, std::ostream* out) { *out << row.name; }
 
-class BoxesToDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
+// A line of the details that starts with `caption`, without it; none when there is no such line.
+std::optional<std::string> DetailsLine(const std::string& details, const std::string& caption) {
+    const std::size_t at = details.find("\n" + caption);
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t start = at + 1 + caption.size();
+    return details.substr(start, details.find('\n', start) - start);
+}
 
-TEST_P(BoxesToDetailsTest, HoldsWhatTheClickComputed) {
+class ClickDetailsTest : public ::testing::TestWithParam<DetailsCase> {};
+
+TEST_P(ClickDetailsTest, HoldWhatTheClickComputed) {
     const DetailsCase& row = GetParam();
-    const ClickDetails d = BoxesToDetails(row.boxes);
-    const std::optional<BoxNumbers>& numbers = d.outcome.numbers;
+    const BoxClick click(row.boxes);
+    const ClickOutcome& outcome = click.outcome();
+    const std::optional<BoxNumbers>& numbers = outcome.numbers;
     EXPECT_EQ(numbers.has_value(), row.numbers.has_value());
     if (numbers && row.numbers) {
         EXPECT_EQ(numbers->srcBase, row.numbers->srcBase);
         EXPECT_EQ(numbers->trgBase, row.numbers->trgBase);
         EXPECT_EQ(numbers->precision, row.numbers->precision);
     }
-    const std::optional<ClickFault>& fault = d.outcome.fault;
-    EXPECT_EQ(fault ? std::nullopt : std::optional<std::string>(d.outcome.result), row.result);
-    EXPECT_EQ(d.extended, row.extended);
-    EXPECT_EQ(d.typedValue, row.typedValue);
-    EXPECT_EQ(d.exact ? d.exact->text + "\t" + ExactStatusText(*d.exact) : d.exactRefusal,
-              row.exact);
+    const std::optional<ClickFault>& fault = outcome.fault;
+    EXPECT_EQ(fault ? std::nullopt : std::optional<std::string>(outcome.result), row.result);
     EXPECT_EQ(fault ? fault->text : "", row.error);
     EXPECT_EQ(fault ? fault->box : std::nullopt, row.errorBox);
     EXPECT_EQ(fault ? fault->position : std::nullopt, row.errorPosition);
+    // What the details say of the values behind the result.
+    const std::string details = click.details();
+    EXPECT_EQ(DetailsLine(details, "Число в 80-битном вещественном, точно: ").value_or(""),
+              row.extended);
+    EXPECT_EQ(DetailsLine(details, "Введённое число, точно: ").value_or(""), row.typedValue);
+    const std::optional<std::string> exact = DetailsLine(details, "Точный перевод: ");
+    const std::optional<std::string> refusal = DetailsLine(details, "Точного перевода нет: ");
+    if (exact) {
+        const std::size_t dash = exact->find(" — ");
+        EXPECT_EQ(exact->substr(0, dash) + "\t" + exact->substr(dash + std::string(" — ").size()),
+                  row.exact);
+    } else {
+        EXPECT_EQ(refusal.value_or(""), row.exact);
+    }
     // The working is there exactly when the click succeeded.
-    EXPECT_EQ(d.working.empty(), !row.result.has_value());
+    EXPECT_EQ(details.find("\nХод перевода\n") == std::string::npos, !row.result.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, BoxesToDetailsTest, ::testing::ValuesIn(kDetails),
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickDetailsTest, ::testing::ValuesIn(kDetails),
                          [](const ::testing::TestParamInfo<DetailsCase>& param) {
                              return std::string(param.param.name);
                          });
 
-TEST(DetailsToText, GoodClick) {
+TEST(ClickDetailsText, GoodClick) {
     const BoxTexts boxes{"10", "0,29", "266", "2"};
     const std::string expected =
         "Ответ: 0,28\n"
@@ -276,7 +289,8 @@ TEST(DetailsToText, GoodClick) {
         "Ход перевода\n";
     // The working is the command line's --steps text of the same boxes, unchanged: the reading
     // of the numeral, then the tables.
-    const std::string working = BoxesToStepsText(boxes, false);
+    const BoxClick click(boxes);
+    const std::string& working = click.working().text;
     EXPECT_EQ(working.rfind(
                   "Чтение числа: каждая цифра умножается на основание в степени её разряда\n"
                   "  0,29₁₀ = 0·10⁰ + 2·10⁻¹ + 9·10⁻² = 0,29₁₀\n"
@@ -284,10 +298,10 @@ TEST(DetailsToText, GoodClick) {
                   0),
               0u)
         << working;
-    EXPECT_EQ(DetailsToText(BoxesToDetails(boxes)), expected + working);
+    EXPECT_EQ(click.details(), expected + working);
 }
 
-TEST(DetailsToText, FailedClicks) {
+TEST(ClickDetailsText, FailedClicks) {
     const struct {
         const char* name;
         BoxTexts boxes;
@@ -345,14 +359,14 @@ TEST(DetailsToText, FailedClicks) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DetailsToText(BoxesToDetails(row.boxes)), row.expected);
+        EXPECT_EQ(BoxClick(row.boxes).details(), row.expected);
     }
 }
 
 // In a long numeral the caret line shows forty characters on either side of the fault.
-TEST(DetailsToText, LongNumeralShowsTheFaultsSurroundings) {
+TEST(ClickDetailsText, LongNumeralShowsTheFaultsSurroundings) {
     const std::string numeral = std::string(2000, '1') + "G" + std::string(2000, '1');
-    const std::string text = DetailsToText(BoxesToDetails({"2", numeral, "10", "0"}));
+    const std::string text = BoxClick({"2", numeral, "10", "0"}).details();
     const std::string expected = "  исходное число: " + Forty("1") + "…" + Forty("1") + "\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
     const std::string caret =
@@ -367,11 +381,11 @@ TEST(DetailsToText, LongNumeralShowsTheFaultsSurroundings) {
 
 // The lines before the first blank line: the answer in words, or the fault with its hints.
 std::string AnswerOf(const BoxTexts& boxes) {
-    const std::string text = DetailsToText(BoxesToDetails(boxes));
+    const std::string text = BoxClick(boxes).details();
     return text.substr(0, text.find("\n\n") + 1);
 }
 
-TEST(DetailsToText, AnswerInWordsComesFirst) {
+TEST(ClickDetailsText, AnswerInWordsComesFirst) {
     const struct {
         const char* name;
         BoxTexts boxes;
@@ -449,8 +463,8 @@ TEST(DetailsToText, AnswerInWordsComesFirst) {
 }
 
 // Where both bases are powers of two, the working has the shortcut after the reading.
-TEST(DetailsToText, WorkingReadsTheNumeralAndTakesTheShortcut) {
-    const std::string text = DetailsToText(BoxesToDetails({"16", "FF,8", "2", "10"}));
+TEST(ClickDetailsText, WorkingReadsTheNumeralAndTakesTheShortcut) {
+    const std::string text = BoxClick({"16", "FF,8", "2", "10"}).details();
     const std::string expected =
         "Ход перевода\n"
         "Чтение числа: каждая цифра умножается на основание в степени её разряда\n"

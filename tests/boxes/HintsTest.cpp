@@ -2,29 +2,28 @@
 // for a Latin digit, a digit the base does not have, a blank at an end of a box.
 #include <gtest/gtest.h>
 
-#include <exception>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "boxes/BoxClick.h"
 #include "boxes/Hints.h"
-#include "boxes/Modes.h"
-#include "boxes/Outcome.h"
 
 namespace {
 
 // The fault of a click in the window's mode, or of the exact mode.
-ClickFault FaultOfClick(const BoxTexts& boxes, DigitSet digits) {
-    if (digits == DigitSet::Window) {
-        const ClickOutcome outcome = BoxesToOutcome(boxes);
-        if (outcome.fault) return *outcome.fault;
-    } else {
-        try {
-            ExactBoxesToResult(boxes);
-        } catch (const std::exception& e) {
-            return FaultOf(e);
-        }
-    }
+ClickFault FaultOfClick(const BoxClick& click, DigitSet digits) {
+    const std::optional<ClickFault>& fault =
+        digits == DigitSet::Window ? click.outcome().fault : click.exact().fault;
+    if (fault) return *fault;
     ADD_FAILURE() << "no fault";
     return {};
+}
+
+// The source base the click read, where it read the number boxes.
+std::optional<std::uint8_t> SrcBaseOf(const BoxClick& click) {
+    const std::optional<BoxNumbers>& numbers = click.outcome().numbers;
+    return numbers ? std::optional<std::uint8_t>(numbers->srcBase) : std::nullopt;
 }
 
 TEST(HintLines, UsualSlips) {
@@ -114,8 +113,14 @@ TEST(HintLines, UsualSlips) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(HintLines(row.boxes, FaultOfClick(row.boxes, row.digits), row.digits),
-                  row.expected);
+        const BoxClick click(row.boxes);
+        EXPECT_EQ(
+            HintLines(row.boxes, FaultOfClick(click, row.digits), SrcBaseOf(click), row.digits),
+            row.expected);
+        // The click's own hints are the window's.
+        if (row.digits == DigitSet::Window) {
+            EXPECT_EQ(click.hints(), row.expected);
+        }
     }
 }
 

@@ -1,11 +1,12 @@
 // One click's outcome: the numbers as read, then the result or the fault with its words, its box
-// and its place, the same from the copying and the consuming form.
+// and its place, the same from the click and from the batch's consuming form.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
+#include "boxes/BoxClick.h"
 #include "boxes/Outcome.h"
 
 namespace {
@@ -82,15 +83,16 @@ void ExpectOutcome(const ClickOutcome& outcome, const OutcomeCase& row) {
     EXPECT_EQ(outcome.fault ? outcome.fault->position : std::nullopt, row.position);
 }
 
-TEST(BoxesToOutcome, ResultOrFault) {
+TEST(BoxClick, ResultOrFault) {
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
-        ExpectOutcome(BoxesToOutcome(row.boxes), row);
+        ExpectOutcome(BoxClick(row.boxes).outcome(), row);
     }
 }
 
-TEST(BoxesToOutcome, NumbersAreTheReducedBoxes) {
-    const ClickOutcome outcome = BoxesToOutcome({"266", "12", "$10", "-1"});
+TEST(BoxClick, NumbersAreTheReducedBoxes) {
+    const BoxClick click({"266", "12", "$10", "-1"});
+    const ClickOutcome& outcome = click.outcome();
     ASSERT_TRUE(outcome.numbers.has_value());
     EXPECT_EQ(outcome.numbers->srcBase, 10);
     EXPECT_EQ(outcome.numbers->trgBase, 16);
@@ -99,8 +101,9 @@ TEST(BoxesToOutcome, NumbersAreTheReducedBoxes) {
 
 // A quoted box text of 1,500 characters was written whole by the command line and the batch,
 // while the window's error box cut it: the outcome's text is the one all of them show.
-TEST(BoxesToOutcome, LongQuotedBoxIsCutInTheFaultText) {
-    const ClickOutcome outcome = BoxesToOutcome({"10", "1", std::string(1500, '7') + "x", "2"});
+TEST(BoxClick, LongQuotedBoxIsCutInTheFaultText) {
+    const BoxClick click({"10", "1", std::string(1500, '7') + "x", "2"});
+    const ClickOutcome& outcome = click.outcome();
     ASSERT_TRUE(outcome.fault.has_value());
     using namespace std::string_literals;
     EXPECT_EQ(outcome.fault->text, "'"s + std::string(40, '7') + "…" + std::string(39, '7') +

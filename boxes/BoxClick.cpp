@@ -1,4 +1,4 @@
-#include "boxes/Click.h"
+#include "boxes/BoxClick.h"
 
 #include <gmp.h>
 #include <gmpxx.h>
@@ -61,7 +61,7 @@ ExactShape ShapeOf(ExactKind kind) {
 
 }  // namespace
 
-struct Click::Memo {
+struct BoxClick::Memo {
     std::optional<std::string> hints;
     std::optional<std::string> faultLines;
     // The numeral read once by the exact mode's reader: the exact result, the value typed and its
@@ -78,18 +78,17 @@ struct Click::Memo {
 
     // The value of the numeral, or nullptr with typedFault saying why there is none. Only for a
     // click whose numbers were read.
-    const mpq_class* readTyped(const Click& click, OnOutOfMemory onOutOfMemory) {
+    const mpq_class* readTyped(const BoxClick& click, OnOutOfMemory onOutOfMemory) {
         if (!typed && !typedFault) {
             const BoxNumbers& n = *click.outcome_.numbers;
-            typedFault = FaultOfStep(onOutOfMemory, [&] {
-                typed = ExactStrToRational(click.boxes_.srcNum, n.srcBase);
-            });
+            typedFault = FaultOfStep(
+                onOutOfMemory, [&] { typed = ExactStrToRational(click.boxes_.srcNum, n.srcBase); });
         }
         return typed ? &*typed : nullptr;
     }
 };
 
-Click::Click(BoxTexts boxes, OnOutOfMemory onOutOfMemory)
+BoxClick::BoxClick(BoxTexts boxes, OnOutOfMemory onOutOfMemory)
     : boxes_(std::move(boxes)), onOutOfMemory_(onOutOfMemory) {
     // The boxes stay as typed, for the details and the selection: the conversion takes a copy of
     // the numeral.
@@ -99,20 +98,20 @@ Click::Click(BoxTexts boxes, OnOutOfMemory onOutOfMemory)
                 });
 }
 
-Click::Click(ClickFault fault, OnOutOfMemory onOutOfMemory) : onOutOfMemory_(onOutOfMemory) {
+BoxClick::BoxClick(ClickFault fault, OnOutOfMemory onOutOfMemory) : onOutOfMemory_(onOutOfMemory) {
     outcome_.fault = std::move(fault);
 }
 
-Click::Click(Click&&) noexcept = default;
-Click& Click::operator=(Click&&) noexcept = default;
-Click::~Click() = default;
+BoxClick::BoxClick(BoxClick&&) noexcept = default;
+BoxClick& BoxClick::operator=(BoxClick&&) noexcept = default;
+BoxClick::~BoxClick() = default;
 
-Click::Memo& Click::memo() const {
+BoxClick::Memo& BoxClick::memo() const {
     if (!memo_) memo_ = std::make_unique<Memo>();
     return *memo_;
 }
 
-std::optional<ClickSelection> Click::selection() const {
+std::optional<ClickSelection> BoxClick::selection() const {
     if (!outcome_.fault || !outcome_.fault->box) return std::nullopt;
     const ClickFault& fault = *outcome_.fault;
     const std::string& text = BoxText(boxes_, *fault.box);
@@ -137,7 +136,7 @@ std::optional<ClickSelection> Click::selection() const {
     return selection;
 }
 
-const std::string& Click::hints() const {
+const std::string& BoxClick::hints() const {
     Memo& m = memo();
     if (!m.hints) {
         const std::optional<std::uint8_t> srcBase =
@@ -148,16 +147,17 @@ const std::string& Click::hints() const {
     return *m.hints;
 }
 
-const std::string& Click::faultLines() const {
+const std::string& BoxClick::faultLines() const {
     Memo& m = memo();
     if (!m.faultLines)
-        m.faultLines = outcome_.fault ? FaultLinesOf(boxes_, *outcome_.fault, hints()) : std::string();
+        m.faultLines =
+            outcome_.fault ? FaultLinesOf(boxes_, *outcome_.fault, hints()) : std::string();
     return *m.faultLines;
 }
 
-const ClickPart& Click::exact() const { return exactPart(onOutOfMemory_); }
+const ClickPart& BoxClick::exact() const { return exactPart(onOutOfMemory_); }
 
-const ClickPart& Click::exactPart(OnOutOfMemory onOutOfMemory) const {
+const ClickPart& BoxClick::exactPart(OnOutOfMemory onOutOfMemory) const {
     Memo& m = memo();
     if (m.exact) return *m.exact;
     ClickPart part;
@@ -178,14 +178,15 @@ const ClickPart& Click::exactPart(OnOutOfMemory onOutOfMemory) const {
                 part.status = ExactStatusText(*m.exactNumber);
             });
         }
-        if (part.fault) part.faultLines = FaultLinesOf(boxes_, *part.fault,
-                                           HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+        if (part.fault)
+            part.faultLines = FaultLinesOf(
+                boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
     }
     m.exact = std::move(part);
     return *m.exact;
 }
 
-const std::string& Click::typedDecimal(OnOutOfMemory onOutOfMemory) const {
+const std::string& BoxClick::typedDecimal(OnOutOfMemory onOutOfMemory) const {
     Memo& m = memo();
     if (!m.typedDecimal) {
         // The exact mode's decimal of the value typed, to 255 digits; none where it reads no
@@ -203,9 +204,9 @@ const std::string& Click::typedDecimal(OnOutOfMemory onOutOfMemory) const {
     return *m.typedDecimal;
 }
 
-const ClickPart& Click::working() const { return workingPart(onOutOfMemory_); }
+const ClickPart& BoxClick::working() const { return workingPart(onOutOfMemory_); }
 
-const ClickPart& Click::workingPart(OnOutOfMemory onOutOfMemory) const {
+const ClickPart& BoxClick::workingPart(OnOutOfMemory onOutOfMemory) const {
     Memo& m = memo();
     if (m.working) return *m.working;
     ClickPart part;
@@ -222,13 +223,14 @@ const ClickPart& Click::workingPart(OnOutOfMemory onOutOfMemory) const {
             m.extended = working.number;
         });
         if (part.fault)
-            part.faultLines = FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase));
+            part.faultLines =
+                FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase));
     }
     m.working = std::move(part);
     return *m.working;
 }
 
-const ClickPart& Click::exactWorking() const {
+const ClickPart& BoxClick::exactWorking() const {
     Memo& m = memo();
     if (m.exactWorking) return *m.exactWorking;
     ClickPart part;
@@ -240,17 +242,17 @@ const ClickPart& Click::exactWorking() const {
         part.fault = FaultOfStep(onOutOfMemory_, [&] {
             const Working working =
                 TransformExactSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
-            part.text =
-                StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory_));
+            part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory_));
         });
-        if (part.fault) part.faultLines = FaultLinesOf(boxes_, *part.fault,
-                                           HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+        if (part.fault)
+            part.faultLines = FaultLinesOf(
+                boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
     }
     m.exactWorking = std::move(part);
     return *m.exactWorking;
 }
 
-std::string Click::details() const {
+std::string BoxClick::details() const {
     std::string text;
     // Memory running out anywhere in the details is said in their place.
     const std::optional<ClickFault> fault =
@@ -258,7 +260,7 @@ std::string Click::details() const {
     return fault ? fault->text : text;
 }
 
-std::string Click::detailsText() const {
+std::string BoxClick::detailsText() const {
     Memo& m = memo();
     if (m.details) return *m.details;
     ClickDetails d{boxes_, outcome_};

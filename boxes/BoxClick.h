@@ -3,14 +3,16 @@
 // and keeps what it made: the result or the fault. From that, on demand and each at most once,
 // it makes its hints, the exact result, the working and the details. The window, the page and
 // the command line show what it holds and decide nothing of their own.
-//   Click({"16", "1A,8", "10", "5"})  -> result "26,5"
-//   Click({"10", "1,2,3", "2", "5"})  -> fault {"DigitToInt. Неизвестный символ в представлении
-//                                        числа!", SrcNum, 3}, selection: the second ',' (3..4)
-//   Click({"10", "щ5ы", "2", "5"})    -> selection characters 0..1, UTF-16 units 0..1: the
-//                                        byte position 0 of a two-byte letter
-// Under OnOutOfMemory::Fault (the default) nothing throws: memory running out is the click's
-// fault, as the window's and the page's error box show it. Under OnOutOfMemory::Throw it throws
-// std::bad_alloc, so the command line can end with its own status.
+//   BoxClick({"16", "1A,8", "10", "5"}) -> result "26,5"
+//   BoxClick({"10", "1,2,3", "2", "5"}) -> fault {"DigitToInt. Неизвестный символ в
+//                                          представлении числа!", SrcNum, 3},
+//                                          selection: the second ',' (3..4)
+//   BoxClick({"10", "щ5ы", "2", "5"})   -> selection characters 0..1, UTF-16 units 0..1:
+//                                          the byte position 0 of a two-byte letter
+// Under OnOutOfMemory::Fault (the default) memory running out is a fault like any other, as the
+// window's and the page's error box show it: the click, its selection and its details throw
+// nothing, and a part made on demand holds it as its fault. Under OnOutOfMemory::Throw,
+// std::bad_alloc is thrown on, so the command line can end with its own status.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -49,25 +51,25 @@ struct ClickPart {
     std::string faultLines;
 };
 
-class Click {
+class BoxClick {
 public:
     // The click on these box texts (UTF-8, as typed; kept as they are).
-    explicit Click(BoxTexts boxes, OnOutOfMemory onOutOfMemory = OnOutOfMemory::Fault);
+    explicit BoxClick(BoxTexts boxes, OnOutOfMemory onOutOfMemory = OnOutOfMemory::Fault);
 
     // The click on the texts `read()` returns: memory running out while the boxes are read is
     // the click's fault too (under OnOutOfMemory::Fault), so a caller needs no catch of its own.
     template <class Read>
-    static Click Of(Read&& read, OnOutOfMemory onOutOfMemory = OnOutOfMemory::Fault) {
+    static BoxClick Of(Read&& read, OnOutOfMemory onOutOfMemory = OnOutOfMemory::Fault) {
         BoxTexts boxes;
         std::optional<ClickFault> fault =
             FaultOfStep(onOutOfMemory, [&boxes, &read] { boxes = read(); });
-        if (fault) return Click(std::move(*fault), onOutOfMemory);
-        return Click(std::move(boxes), onOutOfMemory);
+        if (fault) return BoxClick(std::move(*fault), onOutOfMemory);
+        return BoxClick(std::move(boxes), onOutOfMemory);
     }
 
-    Click(Click&&) noexcept;
-    Click& operator=(Click&&) noexcept;
-    ~Click();
+    BoxClick(BoxClick&&) noexcept;
+    BoxClick& operator=(BoxClick&&) noexcept;
+    ~BoxClick();
 
     const BoxTexts& boxes() const { return boxes_; }
     // The numbers as read, then the result (the result box's new text) or the fault.
@@ -124,7 +126,7 @@ private:
     // What the click made on demand, kept for the next question.
     struct Memo;
 
-    Click(ClickFault fault, OnOutOfMemory onOutOfMemory);
+    BoxClick(ClickFault fault, OnOutOfMemory onOutOfMemory);
     Memo& memo() const;
     const ClickPart& exactPart(OnOutOfMemory onOutOfMemory) const;
     const ClickPart& workingPart(OnOutOfMemory onOutOfMemory) const;

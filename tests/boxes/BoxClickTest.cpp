@@ -1,0 +1,218 @@
+// One click and what it makes on demand: the exact mode and the working read through the
+// window's box rules, where an error of the numeral lies, and where the focus goes after it.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "boxes/BoxClick.h"
+#include "boxes/Outcome.h"
+
+namespace {
+
+TEST(ClickExact, ReadsBoxesLikeTheWindow) {
+    // -1 as the precision is 255; 266 as a base is 10; $10 is 16.
+    EXPECT_EQ(BoxClick({"10", "0,(3)", "10", "-1"}).exact().text, "0,(3)");
+    EXPECT_EQ(BoxClick({"266", "0,5", "$10", "3"}).exact().text, "0,8");
+    // 256 as a base is 0, which the exact mode refuses by name.
+    const BoxClick zero({"256", "1", "10", "3"});
+    ASSERT_TRUE(zero.exact().fault.has_value());
+    EXPECT_EQ(zero.exact().fault->text,
+              "ExactStrToRational. Основание системы счисления должно быть от 2 до 36!");
+}
+
+TEST(ClickExact, PrecisionBoxIsReadFirst) {
+    const BoxClick precision({"q", "", "", "abc"});
+    ASSERT_TRUE(precision.exact().fault.has_value());
+    EXPECT_EQ(precision.exact().fault->text, "'abc' is not a valid integer value.");
+    const BoxClick target({"q", "", "x", "5"});
+    ASSERT_TRUE(target.exact().fault.has_value());
+    EXPECT_EQ(target.exact().fault->text, "'x' is not a valid integer value.");
+}
+
+TEST(ClickExact, ResultAndStatus) {
+    const BoxClick third({"10", "0,(3)", "3", "5"});
+    EXPECT_EQ(third.exact().text, "0,1");
+    EXPECT_EQ(third.exact().status, "точно");
+    const BoxClick cut({"10", "0,1", "3", "3"});
+    EXPECT_EQ(cut.exact().text, "0,002");
+    EXPECT_EQ(cut.exact().status, "отсечено, следующая цифра 2");
+}
+
+TEST(ExactBoxesToOutcome, ResultTabStatus) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::string line;
+    } kRows[] = {
+        {"third", {"10", "0,(3)", "3", "5"}, "0,1\tточно"},
+        {"cut", {"10", "0,1", "3", "3"}, "0,002\tотсечено, следующая цифра 2"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        BoxTexts boxes = row.boxes;
+        ClickOutcome outcome;
+        ExactBoxesToOutcome(boxes, outcome);
+        EXPECT_FALSE(outcome.fault.has_value());
+        EXPECT_EQ(outcome.result, row.line);
+    }
+}
+
+TEST(ClickWorking, ResultIsTheWindowsResult) {
+    const BoxClick tenth({"10", "0,29", "10", "2"});
+    ASSERT_FALSE(tenth.working().fault.has_value());
+    EXPECT_NE(tenth.working().text.find("Результат: 0,28\n"), std::string::npos)
+        << tenth.working().text;
+    const BoxClick zero({"10", "5", "0", "3"});
+    ASSERT_TRUE(zero.working().fault.has_value());
+    EXPECT_EQ(zero.working().fault->text, "Division by zero.");
+}
+
+// Which error a box set raises, and where the caret goes.
+std::optional<std::size_t> PositionOfDefaultError(const BoxTexts& boxes) {
+    const BoxClick click(boxes);
+    if (!click.outcome().fault) {
+        ADD_FAILURE() << "no error";
+        return std::nullopt;
+    }
+    return click.outcome().fault->position;
+}
+
+TEST(ClickFault, DefaultReaderOrder) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::optional<std::size_t> expected;
+    } kRows[] = {
+        {"second_comma", {"10", "1,2,3", "10", "5"}, 3},
+        {"leading_blank", {"10", " 5", "10", "0"}, 0},
+        {"nine_in_base_nine", {"9", "19", "10", "5"}, 1},
+        {"nine_in_fraction", {"9", "1,09", "10", "5"}, 3},
+        // 'G' is unknown in every base, and it comes before the 9 that base 9 lacks.
+        {"first_of_two", {"9", "G9", "10", "5"}, 0},
+        {"cyrillic_after_digit", {"10", "1\xD1\x89", "10", "5"}, 1},
+        // Not caused by a character: the base, the empty text, the overflow, the target side.
+        {"base_one", {"1", "0", "10", "5"}, std::nullopt},
+        {"empty", {"10", "", "10", "5"}, std::nullopt},
+        {"division_by_zero", {"10", "5", "0", "3"}, std::nullopt},
+        {"no_target_digit", {"10", "16", "20", "0"}, std::nullopt},
+        {"not_an_integer", {"x", "5", "10", "3"}, std::nullopt},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(PositionOfDefaultError(row.boxes), row.expected);
+    }
+}
+
+TEST(ClickFault, OverflowBeforeTheBadCharacterHasNoCaret) {
+    // The power of the first digit leaves the extended range before the 'x' is read.
+    const BoxTexts boxes{"10", "x" + std::string(5000, '0'), "10", "5"};
+    EXPECT_EQ(PositionOfDefaultError(boxes), std::nullopt);
+}
+
+TEST(ClickFault, ExactReaderGivesItsOwn) {
+    const BoxClick click({"10", "0,(3)4", "10", "5"});
+    ASSERT_TRUE(click.exact().fault.has_value());
+    EXPECT_EQ(click.exact().fault->position, std::optional<std::size_t>(5));
+}
+
+// What the command line writes for a fault: the same lines from the click and from its parts.
+TEST(ClickFault, LinesForTheCommandLine) {
+    const BoxClick nine({"9", "1,29", "10", "5"});
+    const std::string expected =
+        "DigitToInt. В данной системе счисления нет такой цифры!\n"
+        "1,29\n"
+        "   ^\n"
+        "Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4 5 6 7 8.\n";
+    EXPECT_EQ(nine.faultLines(), expected);
+    EXPECT_EQ(nine.working().faultLines, expected);
+    // The exact mode's digits: 'Z' is a digit there, too large for base 10.
+    const BoxClick zed({"10", "1Z", "10", "5"});
+    EXPECT_EQ(zed.exact().faultLines,
+              "ExactStrToRational. В данной системе счисления нет такой цифры!\n"
+              "1Z\n"
+              " ^\n"
+              "Подсказка: в системе счисления с основанием 10 цифры 0 1 2 3 4 5 6 7 8 9.\n");
+    EXPECT_EQ(BoxClick({"16", "1A,8", "10", "5"}).faultLines(), "");
+}
+
+// Where the focus goes once the error box closes, in characters and in UTF-16 units.
+TEST(ClickSelection, TheCharacterOrTheWholeBox) {
+    const struct {
+        const char* name;
+        BoxTexts boxes;
+        std::optional<BoxName> box;
+        std::size_t start, end, startUnits, endUnits;
+    } kRows[] = {
+        {"second_comma", {"10", "1,2,3", "2", "5"}, BoxName::SrcNum, 3, 4, 3, 4},
+        // A Cyrillic letter is two bytes, one character and one unit.
+        {"cyrillic_after_digits", {"10", "12щ", "2", "5"}, BoxName::SrcNum, 2, 3, 2, 3},
+        // A character outside the basic plane is one character, two units.
+        {"emoji_after_digit",
+         {"10",
+          "\xF0\x9F\x98\x80"
+          "1\xF0\x9F\x98\x80",
+          "2", "5"},
+         BoxName::SrcNum,
+         0,
+         1,
+         0,
+         2},
+        // A box that holds no integer: its whole text.
+        {"target_base_cyrillic", {"q", "1", "дв", "0"}, BoxName::TrgBase, 0, 2, 0, 2},
+        {"precision_emoji",
+         {"q", "1", "10", "\xF0\x9F\x98\x80"},
+         BoxName::TrgPrecision,
+         0,
+         1,
+         0,
+         2},
+        // Not one box's fault, and no fault: nothing to select.
+        {"division_by_zero", {"10", "5", "0", "3"}, std::nullopt, 0, 0, 0, 0},
+        {"result", {"16", "1A,8", "10", "5"}, std::nullopt, 0, 0, 0, 0},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<ClickSelection> selection = BoxClick(row.boxes).selection();
+        ASSERT_EQ(selection.has_value(), row.box.has_value());
+        if (!selection) continue;
+        EXPECT_EQ(selection->box, *row.box);
+        EXPECT_EQ(selection->start, row.start);
+        EXPECT_EQ(selection->end, row.end);
+        EXPECT_EQ(selection->startUnits, row.startUnits);
+        EXPECT_EQ(selection->endUnits, row.endUnits);
+    }
+}
+
+// Each part is made once: asking again gives the same object, not a second conversion.
+TEST(BoxClick, PartsAreMadeOnce) {
+    const BoxClick click({"10", "0,1", "3", "10"});
+    EXPECT_EQ(&click.exact(), &click.exact());
+    EXPECT_EQ(&click.working(), &click.working());
+    EXPECT_EQ(&click.exactWorking(), &click.exactWorking());
+    EXPECT_EQ(&click.hints(), &click.hints());
+    EXPECT_EQ(click.details(), click.details());
+}
+
+// The boxes are kept as typed: the conversion does not consume the numeral.
+TEST(BoxClick, KeepsTheBoxesAsTyped) {
+    const BoxClick click({"16", "1A,8", "10", "5"});
+    EXPECT_EQ(click.boxes().srcNum, "1A,8");
+    EXPECT_EQ(click.outcome().result, "26,5");
+    EXPECT_TRUE(click.converted());
+}
+
+// Memory running out while the boxes are read is the click's fault under the default, and
+// thrown on for the command line.
+TEST(BoxClick, OutOfMemoryWhileReadingIsItsFault) {
+    const BoxClick click = BoxClick::Of([]() -> BoxTexts { throw std::bad_alloc(); });
+    ASSERT_TRUE(click.outcome().fault.has_value());
+    EXPECT_EQ(click.outcome().fault->text, "std::bad_alloc.");
+    EXPECT_FALSE(click.selection().has_value());
+    EXPECT_THROW(BoxClick::Of([]() -> BoxTexts { throw std::bad_alloc(); }, OnOutOfMemory::Throw),
+                 std::bad_alloc);
+}
+
+}  // namespace
