@@ -7,7 +7,7 @@
 //                                        числа!", box "edSrcNum", selection 3..4}
 //   click {"10", "щ", "2", "5"}      -> selection 0..1: the byte position 0 of a two-byte letter
 //                                        is one UTF-16 unit of the element's value
-// Nothing throws but std::bad_alloc from the engine, which also ends as an error.
+// Nothing throws: memory running out ends in the error box too (boxes/BoxClick.h).
 #include <optional>
 #include <string>
 
@@ -35,7 +35,7 @@ public:
     PageClick click(const std::string& srcBase, const std::string& srcNum,
                     const std::string& trgBase, const std::string& trgPrecision);
 
-    // The details of the last click (DetailsToText), or a line saying there was none yet.
+    // The details of the last click (BoxClick::details), or a line saying there was none yet.
     std::string detailsText() const;
 
 private:
