@@ -3,13 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "exact/DigitGroups.h"
 #include "exact/Exact.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
@@ -97,98 +102,57 @@ std::string SuperscriptNumber(long long n) {
 // many: the rest are counted, not written.
 constexpr std::size_t kShownEachEnd = 16;
 
-// base^k == value for the smallest base (root) of which both are powers.
-struct CommonRoot {
-    unsigned root = 0;
-    unsigned srcPower = 0;
-    unsigned trgPower = 0;
-};
-
-unsigned PowerOf(unsigned root, unsigned value) {
-    unsigned k = 0;
-    unsigned x = 1;
-    // At most 8 rounds: value < 256 and root >= 2.
-    while (x < value) {
-        x *= root;
-        ++k;
-    }
-    return x == value ? k : 0;
-}
-
-std::optional<CommonRoot> FindCommonRoot(unsigned srcBase, unsigned trgBase) {
-    if (srcBase == trgBase) return std::nullopt;
-    for (unsigned root = 2; root <= 36; ++root) {
-        const unsigned a = PowerOf(root, srcBase);
-        const unsigned b = PowerOf(root, trgBase);
-        if (a == 0 || b == 0) continue;
-        // Where one base is a power of the other, the other is the root: 16 -> 4 in pairs.
-        if (a % b == 0) return CommonRoot{trgBase, a / b, 1};
-        if (b % a == 0) return CommonRoot{srcBase, 1, b / a};
-        return CommonRoot{root, a, b};
-    }
-    return std::nullopt;
-}
-
-// `value` as exactly `width` digits of `base`, leading zeros kept.
-std::string FixedDigits(unsigned value, unsigned base, unsigned width) {
-    std::string out(width, '0');
-    for (unsigned i = width; i > 0; --i) {
-        out[i - 1] = ExactDigitChar(value % base);
-        value /= base;
-    }
-    return out;
-}
-
 // One step of the shortcut: each source digit to `width` root digits ("F → 1111"), or each group
 // of `width` root digits, taken from the comma outwards, to one target digit ("1111 → F").
-// Only the pairs shown are written: the first and the last kShownEachEnd.
+// Only the pairs shown are kept: the first and the last kShownEachEnd.
 struct Groups {
     std::vector<std::string> pairs;  // "F → 1111"
     std::size_t count = 0;           // all the pairs, shown or not
     std::string integer;             // the digits after this step
     std::string fraction;
+};
 
-    bool shown(std::size_t i, std::size_t total) const {
-        return i < kShownEachEnd || i + kShownEachEnd >= total;
+// Keeps the first kShownEachEnd pairs and the last kShownEachEnd of the rest as they come.
+class PairCollector {
+public:
+    void operator()(std::string_view from, std::string_view to) {
+        std::string pair = std::string(from) + " → " + std::string(to);
+        if (head_.size() < kShownEachEnd) {
+            head_.push_back(std::move(pair));
+        } else {
+            tail_.push_back(std::move(pair));
+            if (tail_.size() > kShownEachEnd) tail_.pop_front();
+        }
+        ++count_;
     }
+
+    Groups groups(GroupedDigits digits) && {
+        Groups g;
+        g.pairs = std::move(head_);
+        g.pairs.insert(g.pairs.end(), std::make_move_iterator(tail_.begin()),
+                       std::make_move_iterator(tail_.end()));
+        g.count = count_;
+        g.integer = std::move(digits.integer);
+        g.fraction = std::move(digits.fraction);
+        return g;
+    }
+
+private:
+    std::vector<std::string> head_;
+    std::deque<std::string> tail_;
+    std::size_t count_ = 0;
 };
 
 Groups Expand(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
-    Groups g;
-    const std::size_t total = integer.size() + fraction.size();
-    const auto expand = [&](std::string_view part, std::string& into) {
-        for (const char c : part) {
-            const std::string digits = FixedDigits(DigitValue(c), root, width);
-            if (g.shown(g.count, total)) g.pairs.push_back(std::string(1, c) + " → " + digits);
-            ++g.count;
-            into += digits;
-        }
-    };
-    expand(integer, g.integer);
-    expand(fraction, g.fraction);
-    return g;
+    PairCollector pairs;
+    GroupedDigits digits = ExpandDigits(integer, fraction, root, width, std::ref(pairs));
+    return std::move(pairs).groups(std::move(digits));
 }
 
-Groups Gather(std::string integer, std::string fraction, unsigned root, unsigned width) {
-    // Zeros at the outer ends fill the last groups: they change no value.
-    integer.insert(0, (width - integer.size() % width) % width, '0');
-    fraction.append((width - fraction.size() % width) % width, '0');
-    Groups g;
-    const std::size_t total = (integer.size() + fraction.size()) / width;
-    const auto gather = [&](const std::string& part, std::string& into) {
-        for (std::size_t i = 0; i < part.size(); i += width) {
-            const std::string_view group = std::string_view(part).substr(i, width);
-            unsigned value = 0;
-            for (const char c : group) value = value * root + DigitValue(c);
-            const char digit = ExactDigitChar(value);
-            if (g.shown(g.count, total)) g.pairs.push_back(std::string(group) + " → " + digit);
-            ++g.count;
-            into += digit;
-        }
-    };
-    gather(integer, g.integer);
-    gather(fraction, g.fraction);
-    return g;
+Groups Gather(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
+    PairCollector pairs;
+    GroupedDigits digits = GatherDigits(integer, fraction, root, width, std::ref(pairs));
+    return std::move(pairs).groups(std::move(digits));
 }
 
 // The pairs shown, with the count of those left out between them, wrapped, indented by two
