@@ -1,0 +1,61 @@
+#pragma once
+// The values behind the exact mode's working: the steps the exact writer takes, handed to an
+// observer as it takes them, and the exact value of an 80-bit extended real. The working only
+// lays them out; every division and multiplication is made here.
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "exact/Exact.h"
+#include "rtl/Extended.h"
+
+// Receives the steps of one exact conversion, in this order: the value read, then the divisions
+// of its integer part by the target base (the lowest digit first), then the multiplications of
+// its fraction by the target base (the highest digit first). Only the first rows of each table
+// are handed over; ExactWork counts them all.
+class ExactObserver {
+public:
+    virtual ~ExactObserver() = default;
+    // The numeral's value, canonical.
+    virtual void number(const mpq_class& value) = 0;
+    // dividend == quotient * base + remainder; the remainder is the digit.
+    virtual void division(const mpz_class& dividend, const mpz_class& quotient,
+                          unsigned remainder) = 0;
+    // fraction * base == product, fraction below 1, both canonical; the product's integer part is
+    // the digit carried out.
+    virtual void multiplication(const mpq_class& fraction, const mpq_class& product,
+                                unsigned digit) = 0;
+};
+
+struct ExactWork {
+    ExactNumber result;               // what TransformExactStr returns
+    std::size_t divisions = 0;        // one per integer digit of the result ("0" has one)
+    std::size_t multiplications = 0;  // one per fraction digit written (a cut's next digit not)
+};
+
+// TransformExactStr, reporting its steps to `observer`: at most `maxRows` divisions and at most
+// `maxRows` multiplications are made for it, so the work stays linear in the numeral however
+// long its integer part.
+//   TransformExactWork(10, "0,1", 3, 10, o, 64) -> o.number(1/10), o.division(0, 0, 0),
+//                                                 o.multiplication(1/10, 3/10, 0),
+//                                                 o.multiplication(3/10, 9/10, 0),
+//                                                 o.multiplication(9/10, 27/10, 2),
+//                                                 o.multiplication(7/10, 21/10, 2);
+//                                                 {"0,(0022)", Periodic}, 1 division, 4 mult.
+//   TransformExactWork(10, "71,5", 36, 1, o, 64) -> divisions 71 = 1 * 36 + 35 and
+//                                                  1 = 0 * 36 + 1; one multiplication
+//                                                  1/2 * 36 = 18 (the cut's next digit, I, is
+//                                                  not a row): {"1Z,I", Cut}
+//   TransformExactWork(10, "255", 2, 0, o, 3)    -> three divisions handed over, 8 counted
+// Throws what TransformExactStr throws, before anything is handed over.
+ExactWork TransformExactWork(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+                             std::uint8_t precision, ExactObserver& observer, std::size_t maxRows);
+
+// The exact value of a finite extended real: its significand times a power of two, canonical.
+// The sign is kept.
+//   ExtendedToRational(0x1a.8p+0)              -> 53/2
+//   ExtendedToRational(0xc.ccccccccccccccdp-7) -> 14757395258967641293/147573952589676412928
+//   ExtendedToRational(smallest denormal)      -> 1/2^16445
+mpq_class ExtendedToRational(rtl::Extended x);
