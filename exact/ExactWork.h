@@ -1,7 +1,8 @@
 #pragma once
 // The values behind the exact mode's working: the steps the exact writer takes, handed to an
-// observer as it takes them, and the exact value of an 80-bit extended real. The working only
-// lays them out; every division and multiplication is made here.
+// observer as it takes them, the exact decimal of an 80-bit extended real, and long integers
+// shortened without writing them out. The working only lays them out; every division and
+// multiplication is made here.
 #include <gmpxx.h>
 
 #include <cstddef>
@@ -53,9 +54,18 @@ struct ExactWork {
 ExactWork TransformExactWork(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                              std::uint8_t precision, ExactObserver& observer, std::size_t maxRows);
 
-// The exact value of a finite extended real: its significand times a power of two, canonical.
-// The sign is kept.
-//   ExtendedToRational(0x1a.8p+0)              -> 53/2
-//   ExtendedToRational(0xc.ccccccccccccccdp-7) -> 14757395258967641293/147573952589676412928
-//   ExtendedToRational(smallest denormal)      -> 1/2^16445
-mpq_class ExtendedToRational(rtl::Extended x);
+// The exact decimal text of a finite non-negative extended real, with a comma: every extended
+// real is an integer over a power of two, so its decimal expansion ends, after at most 16445
+// fraction digits.
+//   ExtendedToExactDecimal(0x1a.8p+0) -> "26,5"
+//   ExtendedToExactDecimal(0x8p+61)   -> "18446744073709551616"
+//   ExtendedToExactDecimal(0x8p-103)  -> "0,", 30 zeros, "78886090522101180541…5625"   100 digits
+std::string ExtendedToExactDecimal(rtl::Extended x);
+
+// The decimal digits of a non-negative integer as rtl::CutInMiddle(value.get_str(10), longest)
+// gives them, for longest >= 2 * rtl::kKeptEachEnd. Only the digits kept are formed, so a long
+// integer costs two divisions, not a conversion of the whole number to text.
+//   IntegerToCutDecimal(12345, 80)        -> "12345"
+//   IntegerToCutDecimal(10^100 - 1, 80)   -> 40 nines, "…", 40 nines
+//   IntegerToCutDecimal(10^100 + 7, 80)   -> "1", 39 zeros, "…", 39 zeros, "7"
+std::string IntegerToCutDecimal(const mpz_class& value, std::size_t longest);

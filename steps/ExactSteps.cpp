@@ -5,29 +5,11 @@
 
 #include "exact/Exact.h"
 #include "exact/ExactWork.h"
-#include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
 
-// The digits of a non-negative integer cut as rtl::CutInMiddle cuts them, without writing out
-// all the digits of a long one: only the leading and the trailing digits shown are formed, so a
-// row costs a division, not a conversion of the whole number to text.
-std::string IntegerText(const mpz_class& value) {
-    const std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);  // exact or one too many
-    if (digits <= kShownDigits + 1) return rtl::CutInMiddle(value.get_str(10), kShownDigits);
-
-    const std::size_t half = rtl::kKeptEachEnd;
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, digits - half - 1);
-    const mpz_class leading = value / scale;  // half or half + 1 digits
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, half);
-    const std::string trailing = mpz_class(value % scale).get_str(10);
-    std::string text = leading.get_str(10).substr(0, half);
-    text += rtl::kEllipsis;
-    text.append(half - trailing.size(), '0');
-    return text + trailing;
-}
+std::string IntegerText(const mpz_class& value) { return IntegerToCutDecimal(value, kShownDigits); }
 
 // p/q with each integer shortened; an integer alone when q is 1.
 std::string RationalText(const mpq_class& value) {

@@ -48,7 +48,7 @@ struct Working {
 //   ExtendedToDecimal(0x8p-6)                   -> "0,125"
 //   ExtendedToDecimal(0xc.ccccccccccccccdp-7)   ->
 //   "0,1000000000000000000013552527156068805425093160010874271392822265625"
-std::string ExtendedToDecimal(rtl::Extended x, std::uint8_t maxFraction = 80);
+std::string ExtendedToDecimal(rtl::Extended x, std::size_t maxFraction = 80);
 
 // The plain scheme of the conversion: one rounded extended-real operation per statement, through
 // rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts

@@ -1,5 +1,5 @@
-// The values behind the exact working: the steps the writer hands its observer and the exact
-// value of an extended real. Expected rows were worked out by hand.
+// The values behind the exact working: the steps the writer hands its observer, the exact
+// decimal of an extended real and long integers shortened. Expected rows were worked out by hand.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "exact/Exact.h"
 #include "exact/ExactWork.h"
+#include "rtl/Utf8.h"
 #include "tests/support/ExtendedLiteral.h"
 
 namespace {
@@ -93,29 +94,58 @@ TEST(TransformExactWork, ThrowsBeforeHandingOverAnything) {
     EXPECT_TRUE(r.calls.empty());
 }
 
-struct RationalCase {
+struct DecimalCase {
     const char* name;
     const char* value;  // hexadecimal text of the extended real
     const char* expected;
 };
 
-const RationalCase kRationalCases[] = {
+const DecimalCase kDecimalCases[] = {
     {"zero", "0x0p+0", "0"},
-    {"twenty_six_and_a_half", "0xd.4p+1", "53/2"},
-    {"tenth", "0xc.ccccccccccccccdp-7", "14757395258967641293/147573952589676412928"},
-    {"minus_three_quarters", "-0xcp-4", "-3/4"},
+    {"twenty_six_and_a_half", "0xd.4p+1", "26,5"},
     {"two_to_64", "0x8p+61", "18446744073709551616"},
+    // 2^-100: 100 fraction digits, every one of them.
+    {"two_to_minus_100", "0x8p-103",
+     "0,0000000000000000000000000000007888609052210118054117285652827862296732064351090230047702"
+     "789306640625"},
 };
 
-TEST(ExtendedToRational, IsTheExactValue) {
-    for (const auto& row : kRationalCases) {
+TEST(ExtendedToExactDecimal, EveryDigit) {
+    for (const auto& row : kDecimalCases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(ExtendedToRational(Ext(row.value)).get_str(), row.expected);
+        EXPECT_EQ(ExtendedToExactDecimal(Ext(row.value)), row.expected);
     }
-    // The smallest denormal: one over 2^16445.
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 2, 16445);
-    EXPECT_EQ(ExtendedToRational(Ext("0x8p-16448")), mpq_class(1, power));
+    // The smallest denormal, 2^-16445: 16445 fraction digits ending in 5, the first 4950 zeros.
+    const std::string tiny = ExtendedToExactDecimal(Ext("0x8p-16448"));
+    ASSERT_EQ(tiny.size(), 2u + 16445u);
+    EXPECT_EQ(tiny.substr(0, 2 + 4950), "0," + std::string(4950, '0'));
+    EXPECT_NE(tiny[2 + 4950], '0');
+    EXPECT_EQ(tiny.back(), '5');
+}
+
+TEST(IntegerToCutDecimal, ShortIntegersWhole) {
+    EXPECT_EQ(IntegerToCutDecimal(0, 80), "0");
+    EXPECT_EQ(IntegerToCutDecimal(12345, 80), "12345");
+    mpz_class nines;
+    mpz_ui_pow_ui(nines.get_mpz_t(), 10, 80);
+    nines -= 1;
+    EXPECT_EQ(IntegerToCutDecimal(nines, 80), std::string(80, '9'));
+    EXPECT_EQ(IntegerToCutDecimal(nines * 10 + 9, 80),
+              std::string(40, '9') + "…" + std::string(40, '9'));
+}
+
+// The digit count GMP estimates may be one too many; around powers of ten both cases occur, and
+// the text must be the whole decimal text cut in the middle either way.
+TEST(IntegerToCutDecimal, SameAsCuttingTheWholeText) {
+    for (unsigned long n = 75; n <= 125; ++n) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, n);
+        for (const mpz_class& value :
+             {mpz_class(power - 1), power, mpz_class(power + 7), mpz_class(power * 5 + 3)}) {
+            SCOPED_TRACE(value.get_str());
+            EXPECT_EQ(IntegerToCutDecimal(value, 80), rtl::CutInMiddle(value.get_str(10), 80));
+        }
+    }
 }
 
 }  // namespace
