@@ -45,10 +45,12 @@ struct ExactWork {
 //                                                 o.multiplication(9/10, 27/10, 2),
 //                                                 o.multiplication(7/10, 21/10, 2);
 //                                                 {"0,(0022)", Periodic}, 1 division, 4 mult.
-//   TransformExactWork(10, "71,5", 36, 1, o, 64) -> divisions 71 = 1 * 36 + 35 and
-//                                                  1 = 0 * 36 + 1; one multiplication
-//                                                  1/2 * 36 = 18 (the cut's next digit, I, is
-//                                                  not a row): {"1Z,I", Cut}
+//   TransformExactWork(10, "71,5", 36, 1, o, 64) -> o.number(143/2), o.division(71, 1, 35),
+//                                                  o.division(1, 0, 1),
+//                                                  o.multiplication(1/2, 18, 18);
+//                                                  {"1Z,I", Exact}
+//   TransformExactWork(10, "0,1", 3, 3, o, 64)   -> three multiplications: the cut's next digit
+//                                                  is formed but is no row; {"0,002", Cut, '2'}
 //   TransformExactWork(10, "255", 2, 0, o, 3)    -> three divisions handed over, 8 counted
 // Throws what TransformExactStr throws, before anything is handed over.
 ExactWork TransformExactWork(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
