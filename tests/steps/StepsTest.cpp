@@ -85,8 +85,8 @@ TEST(TransformNumberSteps, ExplainsTheWindowsLastDigits) {
     EXPECT_EQ(w.multiplications[1].product.substr(0, 6), "8,9999");
 }
 
-// The default-mode working repeats the write loop of TransformNumberStr; the two must agree on
-// every result and every error.
+// The default-mode working is laid out from the plain scheme's steps; its result and its errors
+// must be TransformNumberStr's.
 void ExpectSameAsTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,
                            std::uint8_t precision) {
     SCOPED_TRACE(src + " base " + std::to_string(srcBase) + " -> " + std::to_string(trgBase) +
