@@ -15,9 +15,9 @@
 inline constexpr std::size_t kLongTextCharacters = 1000;
 
 // The character of the numeral at fault as a terminal shows the numeral: a letter with the
-// combining marks on it take one column, so an accent at fault is its letter's character.
+// combining marks on it takes one column, so an accent at fault is its letter's character.
 struct FaultCharacter {
-    std::size_t number = 0;  // which character, counted from 1: the details' and the batch's
+    std::size_t number = 0;  // which one, counted from 1, as the details and the note name it
     std::size_t begin = 0;   // its bytes in the numeral, [begin, end): what the page selects
     std::size_t end = 0;
 };
@@ -38,7 +38,8 @@ struct ClickFault {
 //   not-an-integer error, and none for any other error (an empty numeral, overflow, division);
 // - the position is the byte of the numeral at fault, for an error at one of its characters, and
 //   the character is the one of `numeral` (the click's numeral, as typed) that byte falls in,
-//   counted as CaretLines counts columns; both are left out for any other error.
+//   counted as CaretLines counts columns (none for a position past the numeral's end); both are
+//   left out for any other error.
 //   "Division by zero"                    -> {"Division by zero.", none, none, none}
 //   the click {"10", "1,2,3", "2", "5"}   -> {"DigitToInt. Неизвестный символ в представлении
 //                                             числа!", SrcNum, 3, {4, 3, 4}}
