@@ -68,6 +68,6 @@ std::string ShortenLongText(std::string_view text);
 //   ("1,2,3", 3)      -> "1,2,3\n   ^\n"
 //   ("щ5", 2)         -> "щ5\n ^\n"
 //   ("5", 0, "  ")    -> "  5\n  ^\n"
-//   ("e\u0301e\u0301G", 5) -> "e\u0301e\u0301G\n  ^\n"   G is the third column
+//   ("e\u0301e\u0301G", 6) -> "e\u0301e\u0301G\n  ^\n"   G (byte 6) is the third column
 std::string CaretLines(std::string_view numeral, std::size_t position,
                        std::string_view indent = {});

@@ -6,7 +6,7 @@
 //   DecodeUtf8("щ5")            -> {U+0449, 2}
 //   DecodeUtf8("\xC0\xAF")      -> {0, 0}      an overlong '/' is no character
 //   Utf8Columns("делимое")      -> 7           fourteen bytes
-//   ColumnOf("e\u0301e\u0301G", 5) -> 2       G is the third column: each accent shares its e's
+//   ColumnOf("e\u0301e\u0301G", 6) -> 2     G (byte 6) is the third column: accents share
 //   Utf16Units("\xF0\x9F\x98\x80" "5", 4) -> 2   a character past U+FFFF is a surrogate pair
 #include <cstddef>
 #include <string>
@@ -141,7 +141,7 @@ std::size_t ColumnEnd(std::string_view text, std::size_t at);
 
 // The column, counted from 0, that byte `at` is shown in.
 //   ColumnOf("1,2,3", 3) -> 3     ColumnOf("щ5", 2) -> 1     ColumnOf("e\u0301", 1) -> 0
-//   ColumnOf("e\u0301e\u0301G", 5) -> 2
+//   ColumnOf("e\u0301e\u0301G", 6) -> 2     ColumnOf("e\u0301e\u0301G", 4) -> 1
 std::size_t ColumnOf(std::string_view text, std::size_t at);
 
 // The number of UTF-16 units that the first `bytes` bytes of `text` make (the unit a browser's
