@@ -15,7 +15,7 @@ std::string ExactBoxesToLine(const BoxTexts& boxes) {
 void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
     FillOutcome(boxes, outcome, [&boxes, &outcome](const BoxNumbers& n) {
         const ExactNumber number =
-            TransformExactStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision);
+            TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
         outcome.result = number.text + '\t' + ExactStatusText(number);
     });
 }

@@ -19,7 +19,7 @@ ExactNumber ExactBoxesToResult(const BoxTexts& boxes);
 std::string ExactBoxesToLine(const BoxTexts& boxes);
 
 // The same line as a batch takes it, in place: outcome.result is ExactBoxesToLine's line, or
-// outcome.fault says why there is none (BoxesToOutcome's rules; the numeral is consumed).
+// outcome.fault says why there is none (BoxesToOutcome's rules).
 void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
 
 // The working of the default conversion, converted once: its result is the one BoxesToResult

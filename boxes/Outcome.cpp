@@ -13,7 +13,10 @@ ClickOutcome BoxesToOutcome(const BoxTexts& boxes) {
 
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
     FillOutcome(boxes, outcome, [&boxes, &outcome](const BoxNumbers& n) {
-        TransformNumberStr(n.srcBase, std::move(boxes.srcNum), n.trgBase, n.precision,
+        // The copy goes into the result's own storage and comes back to it as the result: the
+        // numeral stays in its box, and nothing is allocated once both have grown.
+        outcome.result.assign(boxes.srcNum);
+        TransformNumberStr(n.srcBase, std::move(outcome.result), n.trgBase, n.precision,
                            outcome.result);
     });
 }

@@ -25,17 +25,17 @@ struct ClickOutcome {
 // input, is thrown.
 ClickOutcome BoxesToOutcome(const BoxTexts& boxes);
 
-// The same click for a caller that converts line after line without allocating: the numeral is
-// consumed (moved into the conversion), and `outcome` is filled in place, reusing its storage.
-// The conversion hands the numeral's storage on to outcome.result; swapping outcome.result back
-// into boxes.srcNum after use gives the next line's numeral that storage again. A line that
-// converts allocates nothing.
-//   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum left empty
+// The same click for a caller that converts line after line without allocating: `outcome` is
+// filled in place, reusing its storage. The conversion works on a copy of the numeral made in
+// outcome.result's storage, so the numeral stays in its box for the fault to name its character;
+// a line that converts allocates nothing once the two strings have grown to its length.
+//   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum still "1A,8"
 void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
 
 // The shape of every such click, in place: `outcome` is cleared, the number boxes are read in the
 // click's order, then `convert(numbers)` writes outcome.result; any error on the way becomes
-// outcome.fault. Memory running out, no fault of the input, is thrown.
+// outcome.fault, its character counted in boxes.srcNum (which `convert` leaves as it was). Memory
+// running out, no fault of the input, is thrown.
 template <class Convert>
 void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, Convert&& convert) {
     outcome.numbers.reset();
@@ -46,6 +46,6 @@ void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, Convert&& convert
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& e) {
-        outcome.fault = FaultOf(e);
+        outcome.fault = FaultOf(e, boxes.srcNum);
     }
 }

@@ -1,7 +1,7 @@
 #include "exact/DigitGroups.h"
 
-#include "exact/Alphabet.h"
 #include "exact/Exact.h"
+#include "rtl/Digits.h"
 
 unsigned ExponentOf(unsigned root, unsigned value) {
     unsigned k = 0;
@@ -18,7 +18,7 @@ std::optional<CommonRoot> FindCommonRoot(unsigned srcBase, unsigned trgBase) {
     if (srcBase == trgBase) return std::nullopt;
     // The smallest root of which both are powers; every pair with a common root has one below 37
     // as long as one base is at most 36.
-    for (unsigned root = 2; root <= 36; ++root) {
+    for (unsigned root = 2; root <= rtl::kExactDigits; ++root) {
         const unsigned a = ExponentOf(root, srcBase);
         const unsigned b = ExponentOf(root, trgBase);
         if (a == 0 || b == 0) continue;
@@ -31,7 +31,7 @@ std::optional<CommonRoot> FindCommonRoot(unsigned srcBase, unsigned trgBase) {
 
 namespace {
 
-std::uint8_t DigitValue(char c) { return exact_alphabet::kValues[static_cast<unsigned char>(c)]; }
+std::uint8_t DigitValue(char c) { return rtl::kExactDigitValues[static_cast<unsigned char>(c)]; }
 
 // `value` as exactly `width` digits of `base`, leading zeros kept.
 std::string FixedDigits(unsigned value, unsigned base, unsigned width) {

@@ -2,13 +2,13 @@
 #include <string>
 #include <utility>
 
-#include "exact/Alphabet.h"
 #include "exact/Exact.h"
 #include "exact/ExactWork.h"
 #include "exact/Messages.h"
+#include "rtl/Digits.h"
 
 char ExactDigitChar(unsigned value) {
-    return value < exact_alphabet::kCount ? exact_alphabet::kChars[value] : '?';
+    return value < rtl::kExactDigits ? rtl::kDigitChars[value] : '?';
 }
 
 namespace {

@@ -1,6 +1,5 @@
 // The numeral as a student reads it (a sum of digit·base^k) and the digit-by-digit shortcut
 // between bases that are powers of one base. Text only: the values come from the exact mode.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -16,29 +15,19 @@
 
 #include "exact/DigitGroups.h"
 #include "exact/Exact.h"
+#include "rtl/Digits.h"
+#include "rtl/Text.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
 
-constexpr std::uint8_t kNoDigit = 0xFF;
+using rtl::JoinWrapped;
+using rtl::SubscriptNumber;
+using rtl::SuperscriptNumber;
 
-// The exact mode's one alphabet, read back: a byte's digit value, either case, or kNoDigit.
-std::array<std::uint8_t, 256> DigitTable() {
-    std::array<std::uint8_t, 256> table{};
-    table.fill(kNoDigit);
-    for (unsigned v = 0; v < 36; ++v) {
-        const auto c = static_cast<unsigned char>(ExactDigitChar(v));
-        table[c] = static_cast<std::uint8_t>(v);
-        if (c >= 'A' && c <= 'Z') table[static_cast<std::size_t>(c - 'A' + 'a')] = table[c];
-    }
-    return table;
-}
-
-std::uint8_t DigitValue(char c) {
-    static const std::array<std::uint8_t, 256> kTable = DigitTable();
-    return kTable[static_cast<unsigned char>(c)];
-}
+// A character's digit value in the exact mode's alphabet, either case, or rtl::kNoDigit.
+std::uint8_t DigitValue(char c) { return rtl::kExactDigitValues[static_cast<unsigned char>(c)]; }
 
 // A numeral as plain digits of `base` around at most one comma, at least one digit in all.
 struct PlainNumeral {
@@ -48,7 +37,7 @@ struct PlainNumeral {
 };
 
 std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t base) {
-    if (base < 2 || base > 36) return std::nullopt;
+    if (base < 2 || base > rtl::kExactDigits) return std::nullopt;
     PlainNumeral plain;
     const std::size_t comma = numeral.find(',');
     plain.comma = comma != std::string_view::npos;
@@ -59,43 +48,6 @@ std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t ba
         for (const char c : part)
             if (DigitValue(c) >= base) return std::nullopt;
     return plain;
-}
-
-// Lines of at most kLineColumns columns from `pieces` joined by single spaces; a piece never
-// breaks, and every line after the first starts with `indent`.
-constexpr std::size_t kLineColumns = 78;
-
-std::string JoinWrapped(const std::vector<std::string>& pieces, std::string_view indent) {
-    std::string out;
-    std::size_t column = 0;
-    for (const std::string& piece : pieces) {
-        const std::size_t width = rtl::Utf8Columns(piece);
-        if (column > 0 && column + 1 + width > kLineColumns) {
-            out += '\n';
-            out += indent;
-            column = rtl::Utf8Columns(indent);
-        } else if (column > 0) {
-            out += ' ';
-            ++column;
-        }
-        out += piece;
-        column += width;
-    }
-    return out + '\n';
-}
-
-std::string SubscriptNumber(unsigned n) {
-    static constexpr const char* kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string out;
-    for (const char c : std::to_string(n)) out += kDigits[c - '0'];
-    return out;
-}
-
-std::string SuperscriptNumber(long long n) {
-    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string out = n < 0 ? "⁻" : "";
-    for (const char c : std::to_string(n < 0 ? -n : n)) out += kDigits[c - '0'];
-    return out;
 }
 
 // The terms a reading or a list of groups shows at each end when there are more than twice as
@@ -240,7 +192,7 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base) {
 
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase) {
     const std::optional<PlainNumeral> plain = SplitPlain(numeral, srcBase);
-    if (!plain || trgBase > 36) return {};
+    if (!plain || trgBase > rtl::kExactDigits) return {};
     const std::optional<CommonRoot> common = FindCommonRoot(srcBase, trgBase);
     if (!common) return {};
     const unsigned root = common->root;
@@ -289,18 +241,4 @@ std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std:
     }
     chain.push_back("= " + Shown(Tidy(integer, fraction)) + SubscriptNumber(trgBase));
     return out + JoinWrapped(chain, "    ");
-}
-
-std::string WrapWords(std::string_view text, std::string_view indent) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t space = text.find(' ', start);
-        const std::size_t end = space == std::string_view::npos ? text.size() : space;
-        if (end > start) words.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (words.empty()) return "\n";
-    words.front().insert(0, indent);
-    return JoinWrapped(words, indent);
 }

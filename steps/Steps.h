@@ -93,7 +93,3 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base);
 //                                     1111 → F", then "77₈ = 111111₂ = 3F₁₆"
 //   DigitGroupsText("12", 10, 2)   -> ""
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase);
-
-// Words joined into lines of at most 78 columns (a longer word keeps a line of its own), each line
-// starting with `indent` and ending in '\n'.
-std::string WrapWords(std::string_view text, std::string_view indent = {});

@@ -5,6 +5,7 @@
 
 #include "boxes/Details.h"
 #include "boxes/Fault.h"
+#include "boxes/Text.h"
 
 const char* BoxElementId(BoxName box) {
     switch (box) {
@@ -18,31 +19,6 @@ const char* BoxElementId(BoxName box) {
             return "edTrgPrecision";
     }
     return "";
-}
-
-namespace {
-
-// The bytes of the UTF-8 character that begins with `lead`; a stray continuation byte counts as
-// one, as it never comes from a browser's value.
-std::size_t CharacterBytes(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-}  // namespace
-
-int Utf16Units(const std::string& text, std::size_t bytes) {
-    int units = 0;
-    std::size_t i = 0;
-    while (i < bytes && i < text.size()) {
-        const std::size_t size = CharacterBytes(static_cast<unsigned char>(text[i]));
-        // Four bytes are a character outside the basic plane: a surrogate pair.
-        units += size == 4 ? 2 : 1;
-        i += size;
-    }
-    return units;
 }
 
 PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
@@ -69,16 +45,22 @@ PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
                               : *fault.box == BoxName::SrcNum  ? boxes.srcNum
                               : *fault.box == BoxName::TrgBase ? boxes.trgBase
                                                                : boxes.trgPrecision;
+    const auto units = [&text](std::size_t bytes) {
+        return static_cast<int>(Utf16Units(text, bytes));
+    };
     if (!fault.position) {
-        shown.selectionEnd = Utf16Units(text, text.size());
+        shown.selectionEnd = units(text.size());
         return shown;
     }
-    const std::size_t at = *fault.position;
-    shown.selectionStart = Utf16Units(text, at);
-    shown.selectionEnd =
-        at < text.size()
-            ? Utf16Units(text, at + CharacterBytes(static_cast<unsigned char>(text[at])))
-            : shown.selectionStart;
+    // The character the fault names: a letter with the combining marks on it, as the caret and
+    // the details count it.
+    if (fault.character) {
+        shown.selectionStart = units(fault.character->begin);
+        shown.selectionEnd = units(fault.character->end);
+    } else {
+        shown.selectionStart = units(*fault.position);
+        shown.selectionEnd = shown.selectionStart;
+    }
     return shown;
 }
 

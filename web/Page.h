@@ -7,6 +7,8 @@
 //                                        числа!", box "edSrcNum", selection 3..4}
 //   click {"10", "щ", "2", "5"}      -> selection 0..1: the byte position 0 of a two-byte letter
 //                                        is one UTF-16 unit of the element's value
+//   click {"16", "e\u0301G", "10", "0"} -> selection 0..2: the accent at fault with its letter,
+//                                        the one character the caret and the details name
 // Nothing throws but std::bad_alloc from the engine, which also ends as an error.
 #include <optional>
 #include <string>
@@ -43,8 +45,3 @@ private:
     std::optional<BoxTexts> lastClick;
     std::optional<ClickOutcome> lastOutcome;
 };
-
-// The number of UTF-16 units that the first `bytes` bytes of the UTF-8 text `text` make: one per
-// character below U+10000, two per character above it. A cut inside a character counts it whole.
-//   ("1,2,3", 3) -> 3     ("щ5", 2) -> 1     ("\xF0\x9F\x98\x80" "5", 4) -> 2
-int Utf16Units(const std::string& text, std::size_t bytes);

@@ -378,11 +378,4 @@ TEST(DigitGroupsText, LongNumeralKeepsSixteenGroupsAtEachEnd) {
     EXPECT_LT(text.size(), 1500u);
 }
 
-TEST(WrapWords, BreaksBetweenWords) {
-    const std::string words = "слово " + std::string(70, 'x') + " конец";
-    EXPECT_EQ(WrapWords(words), "слово " + std::string(70, 'x') + "\nконец\n");
-    EXPECT_EQ(WrapWords("a b", "  "), "  a b\n");
-    EXPECT_EQ(WrapWords(""), "\n");
-}
-
 }  // namespace

@@ -33,6 +33,13 @@ const ClickCase kClicks[] = {
     // A character outside the basic plane is a surrogate pair: both units are selected.
     {"emoji_after_digit", "10", "1\xF0\x9F\x98\x80", "2", "5", false,
      "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 1, 3},
+    // An accent at fault is one character with its letter, as the caret and the details name it.
+    {"accent_with_its_letter", "16",
+     "e\xCC\x81"
+     "G",
+     "10", "0", false, "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 0, 2},
+    {"letter_with_its_accent", "10", "e\xCC\x81", "2", "5", false,
+     "DigitToInt. В данной системе счисления нет такой цифры!", "edSrcNum", 0, 2},
     // A box that holds no integer: its whole text, counted in UTF-16 units.
     {"precision_first", "q", "1", "10", "abc", false, "'abc' is not a valid integer value.",
      "edTrgPrecision", 0, 3},
@@ -106,34 +113,6 @@ TEST(BoxElementId, TheWindowsControlNames) {
     EXPECT_STREQ(BoxElementId(BoxName::SrcNum), "edSrcNum");
     EXPECT_STREQ(BoxElementId(BoxName::TrgBase), "edTrgBase");
     EXPECT_STREQ(BoxElementId(BoxName::TrgPrecision), "edTrgPrecision");
-}
-
-TEST(Utf16Units, CountsTheUnitsOfTheFirstBytes) {
-    const struct {
-        const char* name;
-        std::string text;
-        std::size_t bytes;
-        int units;
-    } kRows[] = {
-        {"ascii", "1,2,3", 3, 3},
-        {"nothing", "1,2,3", 0, 0},
-        {"cyrillic_two_bytes_one_unit", "щ5", 2, 1},
-        {"three_bytes_one_unit",
-         "\xE2\x80\xA6"
-         "5",
-         3, 1},
-        {"four_bytes_two_units",
-         "\xF0\x9F\x98\x80"
-         "5",
-         4, 2},
-        {"past_the_end", "ab", 10, 2},
-        // A cut inside a character counts that character whole.
-        {"inside_a_character", "щ5", 1, 1},
-    };
-    for (const auto& row : kRows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(Utf16Units(row.text, row.bytes), row.units);
-    }
 }
 
 }  // namespace
