@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "rtl/Digits.h"
 
-constexpr char kDigits[] = "0123456789ABCDEF";
+namespace {
 
 class Draw {
 public:
@@ -26,7 +26,7 @@ public:
     unsigned between(unsigned lo, unsigned hi) {
         return lo + static_cast<unsigned>(rng_() % (hi - lo + 1u));
     }
-    char digit(unsigned base) { return kDigits[rng_() % base]; }
+    char digit(unsigned base) { return rtl::kDigitChars[rng_() % base]; }
 
 private:
     std::mt19937_64 rng_;

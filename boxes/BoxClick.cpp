@@ -8,7 +8,6 @@
 
 #include "boxes/Details.h"
 #include "boxes/Hints.h"
-#include "boxes/Units.h"
 #include "conversion/Conversion.h"
 #include "exact/Exact.h"
 #include "rtl/Utf8.h"
@@ -81,8 +80,9 @@ struct BoxClick::Memo {
     const mpq_class* readTyped(const BoxClick& click, OnOutOfMemory onOutOfMemory) {
         if (!typed && !typedFault) {
             const BoxNumbers& n = *click.outcome_.numbers;
-            typedFault = FaultOfStep(
-                onOutOfMemory, [&] { typed = ExactStrToRational(click.boxes_.srcNum, n.srcBase); });
+            typedFault = FaultOfStep(onOutOfMemory, click.boxes_.srcNum, [&] {
+                typed = ExactStrToRational(click.boxes_.srcNum, n.srcBase);
+            });
         }
         return typed ? &*typed : nullptr;
     }
@@ -92,10 +92,9 @@ BoxClick::BoxClick(BoxTexts boxes, OnOutOfMemory onOutOfMemory)
     : boxes_(std::move(boxes)), onOutOfMemory_(onOutOfMemory) {
     // The boxes stay as typed, for the details and the selection: the conversion takes a copy of
     // the numeral.
-    FillOutcome(boxes_, outcome_, onOutOfMemory,
-                [](const BoxNumbers& n, BoxTexts& read, std::string& result) {
-                    TransformNumberStr(n.srcBase, read.srcNum, n.trgBase, n.precision, result);
-                });
+    FillOutcome(boxes_, outcome_, onOutOfMemory, [this](const BoxNumbers& n, std::string& result) {
+        TransformNumberStr(n.srcBase, boxes_.srcNum, n.trgBase, n.precision, result);
+    });
 }
 
 BoxClick::BoxClick(ClickFault fault, OnOutOfMemory onOutOfMemory) : onOutOfMemory_(onOutOfMemory) {
@@ -117,22 +116,20 @@ std::optional<ClickSelection> BoxClick::selection() const {
     const std::string& text = BoxText(boxes_, *fault.box);
     ClickSelection selection;
     selection.box = *fault.box;
-    if (!fault.position) {
-        // A box that holds no integer: its whole text.
-        selection.end = rtl::Utf8Columns(text);
-        selection.endUnits = static_cast<std::size_t>(Utf16Units(text, text.size()));
-        return selection;
+    // A box that holds no integer: its whole text. A character of the numeral: the one the fault
+    // names, a letter with the combining marks on it, as the caret and the details count it; a
+    // fault past the numeral's end selects nothing there.
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    if (fault.position) {
+        begin = fault.character ? fault.character->begin : *fault.position;
+        end = fault.character ? fault.character->end : begin;
     }
-    const std::size_t at = *fault.position;
-    selection.start = rtl::Utf8Columns(std::string_view(text).substr(0, at));
-    selection.startUnits = static_cast<std::size_t>(Utf16Units(text, at));
-    selection.end = selection.start;
-    selection.endUnits = selection.startUnits;
-    if (at < text.size()) {
-        selection.end += 1;
-        selection.endUnits =
-            static_cast<std::size_t>(Utf16Units(text, rtl::Utf8Forward(text, at, 1)));
-    }
+    const std::string_view view(text);
+    selection.start = rtl::Utf8Columns(view.substr(0, begin));
+    selection.end = rtl::Utf8Columns(view.substr(0, end));
+    selection.startUnits = rtl::Utf16Units(text, begin);
+    selection.endUnits = rtl::Utf16Units(text, end);
     return selection;
 }
 
@@ -172,7 +169,7 @@ const ClickPart& BoxClick::exactPart(OnOutOfMemory onOutOfMemory) const {
         if (typed == nullptr) {
             part.fault = m.typedFault;
         } else {
-            part.fault = FaultOfStep(onOutOfMemory, [&] {
+            part.fault = FaultOfStep(onOutOfMemory, boxes_.srcNum, [&] {
                 m.exactNumber = RationalToExactStr(*typed, n.trgBase, n.precision);
                 part.text = m.exactNumber->text;
                 part.status = ExactStatusText(*m.exactNumber);
@@ -216,7 +213,7 @@ const ClickPart& BoxClick::workingPart(OnOutOfMemory onOutOfMemory) const {
         part.faultLines = faultLines();
     } else {
         const BoxNumbers& n = *outcome_.numbers;
-        part.fault = FaultOfStep(onOutOfMemory, [&] {
+        part.fault = FaultOfStep(onOutOfMemory, boxes_.srcNum, [&] {
             const Working working =
                 TransformNumberSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
             part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory));
@@ -239,7 +236,7 @@ const ClickPart& BoxClick::exactWorking() const {
         part.faultLines = faultLines();
     } else {
         const BoxNumbers& n = *outcome_.numbers;
-        part.fault = FaultOfStep(onOutOfMemory_, [&] {
+        part.fault = FaultOfStep(onOutOfMemory_, boxes_.srcNum, [&] {
             const Working working =
                 TransformExactSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
             part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory_));
@@ -256,7 +253,7 @@ std::string BoxClick::details() const {
     std::string text;
     // Memory running out anywhere in the details is said in their place.
     const std::optional<ClickFault> fault =
-        FaultOfStep(onOutOfMemory_, [this, &text] { text = detailsText(); });
+        FaultOfStep(onOutOfMemory_, {}, [this, &text] { text = detailsText(); });
     return fault ? fault->text : text;
 }
 

@@ -62,7 +62,7 @@ public:
     static BoxClick Of(Read&& read, OnOutOfMemory onOutOfMemory = OnOutOfMemory::Fault) {
         BoxTexts boxes;
         std::optional<ClickFault> fault =
-            FaultOfStep(onOutOfMemory, [&boxes, &read] { boxes = read(); });
+            FaultOfStep(onOutOfMemory, {}, [&boxes, &read] { boxes = read(); });
         if (fault) return BoxClick(std::move(*fault), onOutOfMemory);
         return BoxClick(std::move(boxes), onOutOfMemory);
     }

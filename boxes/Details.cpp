@@ -7,10 +7,14 @@
 
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
+#include "rtl/Text.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
+
+using rtl::SubscriptNumber;
+using rtl::WrapWords;
 
 // One number box: the value read and, where the text says it differently ("266" for 10), the
 // text; before the numbers were read (a box holds no integer), the text alone.
@@ -51,13 +55,6 @@ std::string ShortDecimal(const std::string& text) {
     return text.substr(0, rtl::Utf8Forward(text, 0, kShown)) + std::string(rtl::kEllipsis);
 }
 
-std::string Subscript(unsigned n) {
-    static constexpr const char* kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string out;
-    for (const char c : std::to_string(n)) out += kDigits[c - '0'];
-    return out;
-}
-
 // The parts appended in order. Every text of the answer is built by appending: GCC 12 at -O3
 // misreads a literal + a temporary std::string as an overlapping copy.
 void Append(std::string& out, std::initializer_list<std::string_view> parts) {
@@ -90,12 +87,12 @@ std::string AnswerText(const ClickDetails& d) {
     std::string why;
     std::string stored;
     if (!d.typedValue.empty()) {
-        Append(stored, {"число ", ShortenLongText(d.boxes.srcNum), Subscript(n.srcBase), " ",
+        Append(stored, {"число ", ShortenLongText(d.boxes.srcNum), SubscriptNumber(n.srcBase), " ",
                         d.typedFiniteBinary ? "в двоичной записи длиннее 64 значащих цифр"
                                             : "нельзя записать конечной двоичной дробью",
                         ", поэтому 80-битное вещественное число, через которое идёт перевод, "
                         "хранит близкое к нему значение ",
-                        ShortDecimal(d.extended), Subscript(10)});
+                        ShortDecimal(d.extended), SubscriptNumber(10)});
         if (d.typedSide != 0)
             stored += d.typedSide < 0 ? ", чуть меньше введённого" : ", чуть больше введённого";
         stored += ".";
@@ -141,9 +138,8 @@ std::string FaultText(const ClickDetails& d) {
     if (fault.box) {
         out += std::string("Поле с ошибкой: ") + BoxCaption(*fault.box);
         if (fault.position) {
-            const std::size_t character =
-                rtl::Utf8Columns(std::string_view(d.boxes.srcNum).substr(0, *fault.position));
-            out += ", символ " + std::to_string(character + 1) + "\n";
+            if (fault.character) out += ", символ " + std::to_string(fault.character->number);
+            out += "\n";
             out += CaretLines(d.boxes.srcNum, *fault.position, "  ");
         } else {
             out += "\n";

@@ -4,11 +4,18 @@
 #include "rtl/StrToInt.h"
 #include "rtl/Utf8.h"
 
-ClickFault FaultOf(const std::exception& e) {
+ClickFault FaultOf(const std::exception& e, std::string_view numeral) {
     ClickFault fault;
-    if (const auto* numeral = dynamic_cast<const rtl::ENumeralError*>(&e)) {
+    if (const auto* bad = dynamic_cast<const rtl::ENumeralError*>(&e)) {
         fault.box = BoxName::SrcNum;
-        fault.position = numeral->position();
+        const std::size_t at = bad->position();
+        fault.position = at;
+        // Counted once, here, for every place that names the character: the caret, the details,
+        // the batch's note and the page's selection all show the same one.
+        if (at < numeral.size())
+            fault.character =
+                FaultCharacter{rtl::ColumnOf(numeral, at) + 1, rtl::ColumnStart(numeral, at),
+                               rtl::ColumnEnd(numeral, at)};
     } else if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e)) {
         fault.box = box->box();
         const std::size_t length = rtl::Utf8Columns(box->text());
@@ -41,43 +48,6 @@ std::string ShortenLongText(std::string_view text) {
     return rtl::CutInMiddle(text, kLongTextCharacters);
 }
 
-namespace {
-
-// Whether the character at byte `i` (a character's start) takes a column of its own: every one
-// does but a combining mark, which is two or three bytes of UTF-8 (U+0300 to U+FE2F).
-bool TakesColumn(std::string_view text, std::size_t i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (!rtl::IsCharacterStart(b0)) return false;
-    char32_t code = 0;
-    if (b0 >= 0xC0 && b0 < 0xE0 && i + 1 < text.size()) {
-        code = (char32_t{b0} & 0x1Fu) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-    } else if (b0 >= 0xE0 && b0 < 0xF0 && i + 2 < text.size()) {
-        code = (char32_t{b0} & 0x0Fu) << 12 |
-               (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
-               (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-    }
-    // A mark at the very start has no letter to join.
-    return i == 0 || !IsCombiningMark(code);
-}
-
-// The start of the letter that the character at `position` belongs to: a combining mark at
-// fault is shown under its letter.
-std::size_t LetterStart(std::string_view numeral, std::size_t position) {
-    while (position > 0 && position < numeral.size() && !TakesColumn(numeral, position))
-        position = rtl::Utf8Back(numeral, position, 1);
-    return position;
-}
-
-}  // namespace
-
-std::size_t NumeralColumn(std::string_view numeral, std::size_t position) {
-    const std::size_t at = LetterStart(numeral, position);
-    std::size_t column = 0;
-    for (std::size_t i = 0; i < at && i < numeral.size(); ++i)
-        if (TakesColumn(numeral, i)) ++column;
-    return column;
-}
-
 std::string CaretLines(std::string_view numeral, std::size_t position, std::string_view indent) {
     const std::size_t begin = rtl::Utf8Back(numeral, position, rtl::kKeptEachEnd);
     const std::size_t end = rtl::Utf8Forward(numeral, position, rtl::kKeptEachEnd + 1);
@@ -89,9 +59,9 @@ std::string CaretLines(std::string_view numeral, std::size_t position, std::stri
     }
     line += numeral.substr(begin, end - begin);
     if (end < numeral.size()) line += rtl::kEllipsis;
-    const std::size_t at = LetterStart(numeral, position);
+    const std::size_t at = rtl::ColumnStart(numeral, position);
     for (std::size_t i = begin; i < at && i < numeral.size(); ++i) {
-        if (TakesColumn(numeral, i)) caret += numeral[i] == '\t' ? '\t' : ' ';
+        if (rtl::TakesColumn(numeral, i)) caret += numeral[i] == '\t' ? '\t' : ' ';
     }
     return line + "\n" + caret + "^\n";
 }

@@ -14,10 +14,19 @@
 // A box text longer than this many characters is quoted cut in the middle, with its length.
 inline constexpr std::size_t kLongTextCharacters = 1000;
 
+// The character of the numeral at fault as a terminal shows the numeral: a letter with the
+// combining marks on it takes one column, so an accent at fault is its letter's character.
+struct FaultCharacter {
+    std::size_t number = 0;  // which one, counted from 1, as the details and the note name it
+    std::size_t begin = 0;   // its bytes in the numeral, [begin, end): what the page selects
+    std::size_t end = 0;
+};
+
 struct ClickFault {
-    std::string text;                     // as the error box shows it
-    std::optional<BoxName> box;           // the box at fault, where one is
-    std::optional<std::size_t> position;  // the byte of the numeral at fault, where one is
+    std::string text;                         // as the error box shows it
+    std::optional<BoxName> box;               // the box at fault, where one is
+    std::optional<std::size_t> position;      // the byte of the numeral at fault, where one is
+    std::optional<FaultCharacter> character;  // with a position: the character it falls in
 };
 
 // The fault of a click that threw `e`:
@@ -27,13 +36,18 @@ struct ClickFault {
 // - the box is the numeral box for an error at one of its characters (an unknown symbol, a digit
 //   too large for the base, a misplaced parenthesis), the box that holds no integer for a
 //   not-an-integer error, and none for any other error (an empty numeral, overflow, division);
-// - the position is the byte of the numeral at fault, for an error at one of its characters.
-//   "Division by zero"                    -> {"Division by zero.", none, none}
+// - the position is the byte of the numeral at fault, for an error at one of its characters, and
+//   the character is the one of `numeral` (the click's numeral, as typed) that byte falls in,
+//   counted as CaretLines counts columns (none for a position past the numeral's end); both are
+//   left out for any other error.
+//   "Division by zero"                    -> {"Division by zero.", none, none, none}
 //   the click {"10", "1,2,3", "2", "5"}   -> {"DigitToInt. Неизвестный символ в представлении
-//                                             числа!", SrcNum, 3}
+//                                             числа!", SrcNum, 3, {4, 3, 4}}
+//   the click {"16", "e\u0301G", "10", "0"} -> {"DigitToInt. Неизвестный символ …!", SrcNum, 1,
+//                                             {1, 0, 3}}   the accent is the first character's
 //   the precision box holding a million '7's -> {"'77…77' (1000000 characters) is not a valid
-//                                             integer value.", TrgPrecision, none}
-ClickFault FaultOf(const std::exception& e);
+//                                             integer value.", TrgPrecision, none, none}
+ClickFault FaultOf(const std::exception& e, std::string_view numeral = {});
 
 // The error box's rule for a message: a full stop added when the last byte sorts after '.'.
 //   "Division by zero" -> "Division by zero."     "…нет такой цифры!" -> unchanged    "" -> ""
@@ -54,18 +68,6 @@ std::string ShortenLongText(std::string_view text);
 //   ("1,2,3", 3)      -> "1,2,3\n   ^\n"
 //   ("щ5", 2)         -> "щ5\n ^\n"
 //   ("5", 0, "  ")    -> "  5\n  ^\n"
-//   ("e\u0301e\u0301G", 5) -> "e\u0301e\u0301G\n  ^\n"   G is the third column
+//   ("e\u0301e\u0301G", 6) -> "e\u0301e\u0301G\n  ^\n"   G (byte 6) is the third column
 std::string CaretLines(std::string_view numeral, std::size_t position,
                        std::string_view indent = {});
-
-// The column of the numeral's byte `position`, counted from 0 as CaretLines counts.
-//   ("1,2,3", 3) -> 3     ("щ5", 2) -> 1     ("e\u0301e\u0301G", 5) -> 2     ("e\u0301", 1) -> 0
-std::size_t NumeralColumn(std::string_view numeral, std::size_t position);
-
-// A combining mark: it joins the character before it in one column (U+0300-U+036F,
-// U+1AB0-U+1AFF, U+1DC0-U+1DFF, U+20D0-U+20FF, U+FE20-U+FE2F).
-constexpr bool IsCombiningMark(char32_t code) {
-    return (code >= 0x0300 && code <= 0x036F) || (code >= 0x1AB0 && code <= 0x1AFF) ||
-           (code >= 0x1DC0 && code <= 0x1DFF) || (code >= 0x20D0 && code <= 0x20FF) ||
-           (code >= 0xFE20 && code <= 0xFE2F);
-}

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "exact/Exact.h"
+#include "rtl/Digits.h"
 
 namespace {
 
@@ -24,20 +24,16 @@ constexpr LookAlike kLookAlikes[] = {
     {"с", "русская строчная «с»", 'c'},  {"е", "русская строчная «е»", 'e'},
 };
 
+// How many digits the digit set has: the first ones of the one alphabet.
+std::uint8_t DigitCount(DigitSet digits) {
+    return digits == DigitSet::Window ? rtl::kWindowDigits : rtl::kExactDigits;
+}
+
 // The value of a Latin digit character in the digit set, or none.
 std::optional<unsigned> LatinDigitValue(char c, DigitSet digits) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= '0' && byte <= '9') return byte - '0';
-    unsigned value = 0;
-    if (byte >= 'A' && byte <= 'Z') {
-        value = byte - 'A' + 10u;
-    } else if (byte >= 'a' && byte <= 'z') {
-        value = byte - 'a' + 10u;
-    } else {
-        return std::nullopt;
-    }
-    const unsigned count = digits == DigitSet::Window ? 16 : 36;
-    return value < count ? std::optional<unsigned>(value) : std::nullopt;
+    const std::uint8_t value = rtl::kExactDigitValues[static_cast<unsigned char>(c)];
+    if (value == rtl::kNoDigit || value >= DigitCount(digits)) return std::nullopt;
+    return value;
 }
 
 bool IsLatinLetter(char c) {
@@ -45,12 +41,12 @@ bool IsLatinLetter(char c) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
-// The digits of `base`, in the digit set's characters: "0 1 2 … F".
+// The digits of `base` (at most rtl::kExactDigits), in the alphabet's characters: "0 1 2 … F".
 std::string DigitList(std::uint8_t base) {
     std::string list;
-    for (unsigned v = 0; v < base; ++v) {
+    for (unsigned v = 0; v < base && v < rtl::kExactDigits; ++v) {
         if (!list.empty()) list += ' ';
-        list += ExactDigitChar(v);
+        list += rtl::kDigitChars[v];
     }
     return list;
 }
@@ -115,8 +111,7 @@ std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
     const std::optional<unsigned> value = LatinDigitValue(rest.front(), digits);
     const bool pastTheSet = !value && IsLatinLetter(rest.front());
     if (base && *base >= 2 && (pastTheSet || (value && *value >= *base))) {
-        const unsigned largest = digits == DigitSet::Window ? 16 : 36;
-        if (*base <= largest) return DigitsHint(*base);
+        if (*base <= DigitCount(digits)) return DigitsHint(*base);
     }
     return {};
 }

@@ -5,19 +5,21 @@
 #include "conversion/Conversion.h"
 #include "exact/Exact.h"
 
-void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
-    FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
-                [](const BoxNumbers& n, BoxTexts& consumed, std::string& result) {
-                    TransformNumberStr(n.srcBase, std::move(consumed.srcNum), n.trgBase,
-                                       n.precision, result);
-                });
+void BoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
+    FillOutcome(
+        boxes, outcome, OnOutOfMemory::Throw, [&boxes](const BoxNumbers& n, std::string& result) {
+            // The copy goes into the result's own storage and comes back to it as the result: the
+            // numeral stays in its box, and nothing is allocated once both have grown.
+            result.assign(boxes.srcNum);
+            TransformNumberStr(n.srcBase, std::move(result), n.trgBase, n.precision, result);
+        });
 }
 
-void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome) {
+void ExactBoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
     FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
-                [](const BoxNumbers& n, BoxTexts& consumed, std::string& result) {
-                    const ExactNumber number = TransformExactStr(
-                        n.srcBase, std::move(consumed.srcNum), n.trgBase, n.precision);
+                [&boxes](const BoxNumbers& n, std::string& result) {
+                    const ExactNumber number =
+                        TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
                     result = number.text + '\t' + ExactStatusText(number);
                 });
 }

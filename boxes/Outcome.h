@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
@@ -25,46 +26,49 @@ struct ClickOutcome {
 enum class OnOutOfMemory { Fault, Throw };
 
 // The one shape of every step of a click: `step()` runs, and any error it throws becomes the
-// fault returned; memory running out, no fault of the input, is thrown on when so asked.
-//   FaultOfStep(OnOutOfMemory::Throw, [] { throw rtl::EDivByZero(); })
-//       -> {"Division by zero.", none, none}
-//   FaultOfStep(OnOutOfMemory::Fault, [] {})  -> none
+// fault returned, its character counted in `numeral` (the click's numeral, as typed); memory
+// running out, no fault of the input, is thrown on when so asked.
+//   FaultOfStep(OnOutOfMemory::Throw, "", [] { throw rtl::EDivByZero(); })
+//       -> {"Division by zero.", none, none, none}
+//   FaultOfStep(OnOutOfMemory::Fault, "", [] {})  -> none
 template <class Step>
-std::optional<ClickFault> FaultOfStep(OnOutOfMemory onOutOfMemory, Step&& step) {
+std::optional<ClickFault> FaultOfStep(OnOutOfMemory onOutOfMemory, std::string_view numeral,
+                                      Step&& step) {
     try {
         step();
     } catch (const std::bad_alloc& e) {
         if (onOutOfMemory == OnOutOfMemory::Throw) throw;
         return FaultOf(e);
     } catch (const std::exception& e) {
-        return FaultOf(e);
+        return FaultOf(e, numeral);
     }
     return std::nullopt;
 }
 
 // The shape of every click, in place: `outcome` is cleared, the number boxes are read in the
-// click's order, then `convert(numbers, boxes, outcome.result)` writes the result (and may
-// consume the boxes); any error on the way becomes outcome.fault, and the result is then empty.
+// click's order, then `convert(numbers, outcome.result)` writes the result, leaving the boxes as
+// they are; any error on the way becomes outcome.fault, its character counted in boxes.srcNum,
+// and the result is then empty.
 template <class Convert>
-void FillOutcome(BoxTexts& boxes, ClickOutcome& outcome, OnOutOfMemory onOutOfMemory,
+void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, OnOutOfMemory onOutOfMemory,
                  Convert&& convert) {
     outcome.numbers.reset();
-    outcome.fault = FaultOfStep(onOutOfMemory, [&] {
+    outcome.fault = FaultOfStep(onOutOfMemory, boxes.srcNum, [&] {
         outcome.numbers = BoxesToNumbers(boxes);
-        convert(*outcome.numbers, boxes, outcome.result);
+        convert(*outcome.numbers, outcome.result);
     });
     if (outcome.fault) outcome.result.clear();
 }
 
-// The click for a caller that converts line after line without allocating (the batch): the
-// numeral is consumed (moved into the conversion), and `outcome` is filled in place, reusing its
-// storage. The conversion hands the numeral's storage on to outcome.result; swapping
-// outcome.result back into boxes.srcNum after use gives the next line's numeral that storage
-// again. A line that converts allocates nothing. Memory running out is thrown.
-//   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum left empty
-void BoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
+// The click for a caller that converts line after line without allocating (the batch): `outcome`
+// is filled in place, reusing its storage. The conversion works on a copy of the numeral made in
+// outcome.result's storage, so the numeral stays in its box for the fault to name its character;
+// a line that converts allocates nothing once the two strings have grown to its length. Memory
+// running out is thrown.
+//   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum still "1A,8"
+void BoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome);
 
 // The same line in the exact mode: outcome.result is the exact result, a TAB, its status line.
 //   {"10", "0,(3)", "3", "5"} -> outcome.result == "0,1\tточно"
 //   {"10", "0,1", "3", "3"}   -> outcome.result == "0,002\tотсечено, следующая цифра 2"
-void ExactBoxesToOutcome(BoxTexts& boxes, ClickOutcome& outcome);
+void ExactBoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome);

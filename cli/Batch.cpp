@@ -13,97 +13,9 @@
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
 #include "boxes/Outcome.h"
+#include "boxes/Text.h"
 
 namespace {
-
-// The code point of the UTF-8 character at the start of `text` and its length in bytes, or a
-// length of 0 for a byte that starts no well-formed character (a stray continuation byte, an
-// overlong form, a surrogate, past U+10FFFF, cut short).
-struct Decoded {
-    char32_t code = 0;
-    std::size_t length = 0;
-};
-
-Decoded DecodeUtf8(std::string_view text) {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80) return {b0, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2;
-        code = b0 & 0x1Fu;
-        least = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3;
-        code = b0 & 0x0Fu;
-        least = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4;
-        code = b0 & 0x07u;
-        least = 0x10000;
-    } else {
-        return {};
-    }
-    if (text.size() < length) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0u) != 0x80u) return {};
-        code = (code << 6) | (b & 0x3Fu);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-    return {code, length};
-}
-
-// Characters a terminal obeys instead of showing: the C1 controls (U+009B is a CSI, which moves
-// the cursor) and the bidirectional controls, which reorder what follows.
-constexpr bool IsHiddenControl(char32_t code) {
-    return (code >= 0x80 && code <= 0x9F) || code == 0x200E || code == 0x200F ||
-           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-void AppendByte(std::string& to, unsigned char b) {
-    to += "\\x";
-    to += kHex[b >> 4];
-    to += kHex[b & 0xF];
-}
-
-void AppendCode(std::string& to, char32_t code) {
-    to += "\\u{";
-    for (int shift = code > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
-        to += kHex[(code >> shift) & 0xF];
-    to += '}';
-}
-
-// A quoted text as one line that shows every byte it holds: a C0 control or DEL, and a byte that
-// is not UTF-8, as \xHH; a C1 or bidirectional control as \u{HHHH}. A NUL or a CR would break the
-// rule of one printable line per input line; the others would let an input move a terminal's
-// cursor or reorder what it shows. With `marks`, a combining mark is written as \u{HHHH} too
-// (named alone, it would sit on the quote before it).
-//   "1\r2" -> "1\x0D2"     "\xC2\x9B" (U+009B) -> "\u{009B}"     "\xFF" -> "\xFF"     "щ" -> "щ"
-void AppendEscaped(std::string& to, std::string_view text, bool marks = false) {
-    while (!text.empty()) {
-        const auto b = static_cast<unsigned char>(text[0]);
-        if (b < 0x20 || b == 0x7F) {
-            AppendByte(to, b);
-            text.remove_prefix(1);
-            continue;
-        }
-        const Decoded d = DecodeUtf8(text);
-        if (d.length == 0) {
-            AppendByte(to, b);
-            text.remove_prefix(1);
-        } else if (IsHiddenControl(d.code) || (marks && IsCombiningMark(d.code))) {
-            AppendCode(to, d.code);
-            text.remove_prefix(d.length);
-        } else {
-            to.append(text.substr(0, d.length));
-            text.remove_prefix(d.length);
-        }
-    }
-}
 
 // The encoding of a batch input that is UTF-16 or UTF-32 rather than UTF-8, told from the start
 // of its first line (the bytes before the first '\n'): its byte-order mark, else NUL bytes in a
@@ -164,13 +76,10 @@ public:
         conversion_(boxes_, outcome_);
         if (outcome_.fault) {
             fail(outcome_.fault->text);
-            // The numeral as read: the conversion may have taken the box's storage.
-            if (outcome_.fault->position) noteBadCharacter(fields[1], *outcome_.fault->position);
+            if (outcome_.fault->position) noteBadCharacter(fields[1], *outcome_.fault);
             return;
         }
         writeLine(outcome_.result);
-        // The numeral's storage came back as the result; the next numeral reuses it.
-        boxes_.srcNum.swap(outcome_.result);
     }
 
     void tooLong() {
@@ -206,20 +115,20 @@ private:
     }
 
     // One line on standard error for a bad character of a numeral, which the error line does
-    // not name: its input line, the character and its place among the numeral's characters.
-    void noteBadCharacter(std::string_view numeral, std::size_t position) {
-        if (position >= numeral.size()) return;
+    // not name: its input line, the code point at fault and the fault's count of the character
+    // it falls in (a combining mark is its letter's).
+    void noteBadCharacter(std::string_view numeral, const ClickFault& fault) {
+        const std::size_t position = *fault.position;
+        if (position >= numeral.size() || !fault.character) return;
         if (notesWritten_ == kMostNotes) {
             ++notesLeftOut_;
             return;
         }
         ++notesWritten_;
-        std::size_t end = position + 1;
-        while (end < numeral.size() && (static_cast<unsigned char>(numeral[end]) & 0xC0u) == 0x80u)
-            ++end;
+        const std::size_t end = CharacterEnd(numeral, position);
         std::string text = "radixconv-cli: строка " + std::to_string(lineNumber_) + ": символ '";
         AppendEscaped(text, numeral.substr(position, end - position), true);
-        text += "' в позиции " + std::to_string(NumeralColumn(numeral, position) + 1) + " числа\n";
+        text += "' в позиции " + std::to_string(fault.character->number) + " числа\n";
         note_(text);
     }
 

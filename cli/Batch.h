@@ -44,7 +44,7 @@
 #include "cli/Io.h"
 
 // One line's outcome, in place (BoxesToOutcome's consuming form and its like).
-using LineConversion = void (*)(BoxTexts& boxes, ClickOutcome& outcome);
+using LineConversion = void (*)(const BoxTexts& boxes, ClickOutcome& outcome);
 
 // The size of the blocks read and written.
 inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;

@@ -3,10 +3,8 @@
 // extended real. Digits are "0"-"9" and "A"-"F" (either case on input, capitals on output);
 // the fraction follows a comma ','. Bases and the precision are 8-bit values.
 // Every routine reports failure only by throwing; none keeps any state.
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "rtl/Extended.h"
 
@@ -25,15 +23,6 @@ std::string IntToDigit(std::uint8_t value);
 // byte above 127 included); a digit not below the base.
 std::uint8_t DigitToInt(char c, std::uint8_t base);
 
-// DigitToInt for the character at byte `position` of a numeral's text, as the numeral reader
-// calls it: the same checks in the same order with the same messages, but a fault of the
-// character itself (no digit, or a digit not below the base) is an rtl::ENumeralError that
-// carries `position`, so a caller can point at it.
-//   NumeralDigitToInt("1,2,3", 3, 10) throws rtl::ENumeralError, position 3
-//   NumeralDigitToInt("5", 0, 1)      throws the base error as a plain rtl::Exception
-// `position` must lie inside `text`.
-std::uint8_t NumeralDigitToInt(std::string_view text, std::size_t position, std::uint8_t base);
-
 // Reads a non-negative numeral in `base` (fraction after ',', never '.') into an extended real.
 // Each digit contributes d * base^k, the power formed (by binary exponentiation) before the digit
 // is read, the terms added from the most significant down; the fraction digits make a second
@@ -45,12 +34,6 @@ std::uint8_t NumeralDigitToInt(std::string_view text, std::size_t position, std:
 // rtl::ENumeralError (DigitToInt's tag) at the first character that is no digit of the base,
 // integer digits first; rtl::EOverflow out of range.
 rtl::Extended NradixStrToNumber(std::string text, std::uint8_t base);
-
-// The check of the target base that TransformNumberStr makes once the source has been read: a
-// base of 1 never shrinks the quotient, so the division would not end. Base 0 passes here and
-// fails at the first division.
-//   CheckTargetBase(1) throws rtl::Exception "TransformNumberStr. ...!"
-void CheckTargetBase(std::uint8_t trgBase);
 
 // Converts `srcText` in `srcBase` into `trgBase` with at most `precision` fraction digits, cut
 // (never rounded) from the extended real that was read. The comma appears only when the

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "conversion/Checks.h"
 #include "conversion/Conversion.h"
 #include "conversion/Messages.h"
 #include "rtl/Exceptions.h"

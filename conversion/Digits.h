@@ -1,19 +1,13 @@
 #pragma once
-// Inside the library: the one digit alphabet, both ways. Sixteen symbols: "0"-"9" for 0-9 and
-// "A"-"F" for 10-15, written in capitals and read in either case; no byte above 127 is a digit.
-#include <array>
-#include <cstdint>
-
-#include "rtl/DigitTable.h"
+// Inside the library: the window's digits, the first rtl::kWindowDigits characters of the one
+// alphabet (rtl/Digits.h), by the names the library's readers and writers use.
+#include "rtl/Digits.h"
 
 namespace digits {
 
-// Value to character.
-inline constexpr char kChars[] = "0123456789ABCDEF";
-inline constexpr std::uint8_t kCount = 16;
-
-// Character (as an unsigned byte) to value, kNone for a byte that is no digit.
+inline constexpr const auto& kChars = rtl::kDigitChars;
+inline constexpr std::uint8_t kCount = rtl::kWindowDigits;
 inline constexpr std::uint8_t kNone = rtl::kNoDigit;
-inline constexpr std::array<std::uint8_t, 256> kValues = rtl::DigitValues(kChars);
+inline constexpr const auto& kValues = rtl::kWindowDigitValues;
 
 }  // namespace digits

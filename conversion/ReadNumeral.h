@@ -3,9 +3,59 @@
 // TransformNumberStr reads its source without giving up the string (it recycles its storage for
 // the result). Same contract, same errors, same order as NradixStrToNumber (Conversion.h).
 // The caller holds the rtl::ExtendedFpuScope.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/Checks.h"
 #include "rtl/Extended.h"
 
 rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base);
+
+// A run of digits of a numeral: the whole text and the run's bounds in it, so that a fault can
+// name the character's place.
+struct DigitRun {
+    std::string_view text;  // the whole numeral
+    std::size_t begin;
+    std::size_t end;
+    std::size_t size() const { return end - begin; }
+};
+
+// A numeral's two runs: the integer digits before the first ',' and the fraction digits after
+// it (empty without a comma). A second comma stays in the fraction run, where it is no digit.
+//   "1A,8" -> "1A" and "8"
+//   ","    -> "" and ""
+//   "12"   -> "12" and ""
+struct NumeralRuns {
+    DigitRun integer;
+    DigitRun fraction;
+};
+
+inline NumeralRuns SplitNumeral(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return {{text, 0, text.size()}, {text, text.size(), text.size()}};
+    return {{text, 0, comma}, {text, comma + 1, text.size()}};
+}
+
+// The sum of d * base^(n-1-i) over the run's n digits, most significant first, each power formed
+// by `power(base, k)` (PowerOfBase or the plain scheme's PlainPower, which give the same bits).
+// Deliberately not Horner's rule: for values beyond 64 bits this order of rounding is the one the
+// result shows. Bounded whatever the length of the text: in a base of 2 or more, base^k leaves
+// the extended range for every k >= 16384 (2^16384 already does), so with more than 16384 digits
+// the first power throws; in base 0 or 1 the first digit refuses the base. At most 16384 terms
+// are summed.
+template <class Power>
+rtl::Extended SumOfTerms(const DigitRun& digits, std::uint8_t base, Power power) {
+    rtl::Extended sum;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The power comes before the digit is read: a numeral long enough for this power to
+        // overflow reports the overflow even if its first character is no digit.
+        const rtl::Extended p = power(base, n - 1 - i);
+        const std::uint8_t digit = NumeralDigitToInt(digits.text, digits.begin + i, base);
+        const rtl::Extended term = rtl::ExtMul(digit, p);
+        sum = rtl::ExtAdd(sum, term);
+    }
+    return sum;
+}

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "conversion/Checks.h"
 #include "conversion/Conversion.h"
 #include "conversion/Digits.h"
 #include "conversion/ReadNumeral.h"

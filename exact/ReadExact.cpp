@@ -1,8 +1,8 @@
 #include <string_view>
 
-#include "exact/Alphabet.h"
 #include "exact/Exact.h"
 #include "exact/Messages.h"
+#include "rtl/Digits.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (place == Place::AfterPeriod) throw rtl::ENumeralError(exact_messages::kAfterPeriod, i);
-        const std::uint8_t digit = exact_alphabet::kValues[c];
-        if (digit != exact_alphabet::kNone) {
+        const std::uint8_t digit = rtl::kExactDigitValues[c];
+        if (digit != rtl::kNoDigit) {
             if (digit >= base) throw rtl::ENumeralError(exact_messages::kNoSuchDigit, i);
             continue;
         }

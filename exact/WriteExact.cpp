@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 
-#include "exact/Alphabet.h"
 #include "exact/Exact.h"
+#include "exact/ExactWork.h"
 #include "exact/Messages.h"
+#include "rtl/Digits.h"
 
 char ExactDigitChar(unsigned value) {
-    return value < exact_alphabet::kCount ? exact_alphabet::kChars[value] : '?';
+    return value < rtl::kExactDigits ? rtl::kDigitChars[value] : '?';
 }
 
 namespace {
@@ -60,26 +63,59 @@ Expansion FindExpansion(const mpz_class& q, std::uint8_t base, std::uint8_t prec
     return e;
 }
 
+// Where the working watches: the observer and how many rows of each table it is handed.
+struct Watch {
+    ExactObserver& observer;
+    std::size_t maxRows;
+};
+
 // The first `count` digits of rest / q by long multiplication: one digit and one new remainder
-// per step.
+// per step. A watch is handed the first `shown` steps as rationals; only those pay for the
+// reduction to lowest terms.
 std::string LongDivisionDigits(mpz_class rest, const mpz_class& q, std::uint8_t base,
-                               std::size_t count) {
+                               std::size_t count, const Watch* watch, std::size_t shown) {
     std::string digits;
     digits.reserve(count);
     mpz_class digit;
+    mpq_class fraction;
+    mpq_class product;
     for (std::size_t i = 0; i < count; ++i) {
+        const bool watched = watch != nullptr && i < shown;
+        if (watched) {
+            fraction = mpq_class(rest, q);
+            fraction.canonicalize();
+        }
         rest *= base;
+        if (watched) {
+            product = mpq_class(rest, q);
+            product.canonicalize();
+        }
         mpz_fdiv_qr(digit.get_mpz_t(), rest.get_mpz_t(), rest.get_mpz_t(), q.get_mpz_t());
-        digits += ExactDigitChar(static_cast<unsigned>(digit.get_ui()));
+        const auto value = static_cast<unsigned>(digit.get_ui());
+        if (watched) watch->observer.multiplication(fraction, product, value);
+        digits += ExactDigitChar(value);
     }
     return digits;
 }
 
-}  // namespace
+// The divisions of the integer part by the base that write its digits from the lowest up; the
+// writer itself writes the integer part in one go, so only the rows watched are divided out:
+// a long integer part costs maxRows divisions, not one per digit.
+void WatchDivisions(mpz_class value, std::uint8_t base, std::size_t count, const Watch& watch) {
+    mpz_class quotient;
+    mpz_class remainder;
+    for (std::size_t i = 0; i < std::min(count, watch.maxRows); ++i) {
+        mpz_fdiv_qr_ui(quotient.get_mpz_t(), remainder.get_mpz_t(), value.get_mpz_t(), base);
+        watch.observer.division(value, quotient, static_cast<unsigned>(remainder.get_ui()));
+        value.swap(quotient);
+    }
+}
 
-ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t precision) {
+// RationalToExactStr on a canonical value; with a watch, its steps handed over and counted.
+ExactNumber WriteRational(const mpq_class& value, std::uint8_t base, std::uint8_t precision,
+                          const Watch* watch, ExactWork* work) {
     if (base < 2 || base > 36) throw rtl::Exception(exact_messages::kTrgBaseOutOfRange);
-    value.canonicalize();
+    if (watch != nullptr) watch->observer.number(value);
 
     const mpz_class& q = value.get_den();
     mpz_class intPart;
@@ -89,15 +125,22 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
     ExactNumber number;
     // A negative base asks GMP for capital letters.
     number.text = intPart.get_str(-static_cast<int>(base));
+    if (watch != nullptr) {
+        work->divisions = number.text.size();
+        WatchDivisions(intPart, base, work->divisions, *watch);
+    }
     if (rest == 0) return number;
 
     const Expansion e = FindExpansion(q, base, precision);
     number.kind = e.kind;
     number.prePeriod = e.prePeriod;
     number.period = e.period;
-    // A cut result forms one digit more, to report which way the cut went.
-    std::string digits = LongDivisionDigits(std::move(rest), q, base,
-                                            e.kind == ExactKind::Cut ? e.digits + 1 : e.digits);
+    if (watch != nullptr) work->multiplications = e.digits;
+    // A cut result forms one digit more, to report which way the cut went; that digit is no row
+    // of the working.
+    std::string digits = LongDivisionDigits(
+        std::move(rest), q, base, e.kind == ExactKind::Cut ? e.digits + 1 : e.digits, watch,
+        watch != nullptr ? std::min(e.digits, watch->maxRows) : 0);
 
     number.text += ',';
     switch (number.kind) {
@@ -119,11 +162,28 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
     return number;
 }
 
+}  // namespace
+
+ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t precision) {
+    value.canonicalize();
+    return WriteRational(value, base, precision, nullptr, nullptr);
+}
+
 ExactNumber TransformExactStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                               std::uint8_t precision) {
     // The source is read completely before anything on the target side is checked.
     mpq_class value = ExactStrToRational(std::move(srcText), srcBase);
     return RationalToExactStr(std::move(value), trgBase, precision);
+}
+
+ExactWork TransformExactWork(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+                             std::uint8_t precision, ExactObserver& observer, std::size_t maxRows) {
+    mpq_class value = ExactStrToRational(std::move(srcText), srcBase);
+    value.canonicalize();
+    const Watch watch{observer, maxRows};
+    ExactWork work;
+    work.result = WriteRational(value, trgBase, precision, &watch, &work);
+    return work;
 }
 
 std::string ExactStatusText(const ExactNumber& number) {

@@ -1,39 +1,33 @@
 // The numeral as a student reads it (a sum of digit·base^k) and the digit-by-digit shortcut
 // between bases that are powers of one base. Text only: the values come from the exact mode.
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "exact/DigitGroups.h"
 #include "exact/Exact.h"
+#include "rtl/Digits.h"
+#include "rtl/Text.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
 
-constexpr std::uint8_t kNoDigit = 0xFF;
+using rtl::JoinWrapped;
+using rtl::SubscriptNumber;
+using rtl::SuperscriptNumber;
 
-// The exact mode's one alphabet, read back: a byte's digit value, either case, or kNoDigit.
-std::array<std::uint8_t, 256> DigitTable() {
-    std::array<std::uint8_t, 256> table{};
-    table.fill(kNoDigit);
-    for (unsigned v = 0; v < 36; ++v) {
-        const auto c = static_cast<unsigned char>(ExactDigitChar(v));
-        table[c] = static_cast<std::uint8_t>(v);
-        if (c >= 'A' && c <= 'Z') table[static_cast<std::size_t>(c - 'A' + 'a')] = table[c];
-    }
-    return table;
-}
-
-std::uint8_t DigitValue(char c) {
-    static const std::array<std::uint8_t, 256> kTable = DigitTable();
-    return kTable[static_cast<unsigned char>(c)];
-}
+// A character's digit value in the exact mode's alphabet, either case, or rtl::kNoDigit.
+std::uint8_t DigitValue(char c) { return rtl::kExactDigitValues[static_cast<unsigned char>(c)]; }
 
 // A numeral as plain digits of `base` around at most one comma, at least one digit in all.
 struct PlainNumeral {
@@ -43,7 +37,7 @@ struct PlainNumeral {
 };
 
 std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t base) {
-    if (base < 2 || base > 36) return std::nullopt;
+    if (base < 2 || base > rtl::kExactDigits) return std::nullopt;
     PlainNumeral plain;
     const std::size_t comma = numeral.find(',');
     plain.comma = comma != std::string_view::npos;
@@ -56,139 +50,61 @@ std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t ba
     return plain;
 }
 
-// Lines of at most kLineColumns columns from `pieces` joined by single spaces; a piece never
-// breaks, and every line after the first starts with `indent`.
-constexpr std::size_t kLineColumns = 78;
-
-std::string JoinWrapped(const std::vector<std::string>& pieces, std::string_view indent) {
-    std::string out;
-    std::size_t column = 0;
-    for (const std::string& piece : pieces) {
-        const std::size_t width = rtl::Utf8Columns(piece);
-        if (column > 0 && column + 1 + width > kLineColumns) {
-            out += '\n';
-            out += indent;
-            column = rtl::Utf8Columns(indent);
-        } else if (column > 0) {
-            out += ' ';
-            ++column;
-        }
-        out += piece;
-        column += width;
-    }
-    return out + '\n';
-}
-
-std::string SubscriptNumber(unsigned n) {
-    static constexpr const char* kDigits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-    std::string out;
-    for (const char c : std::to_string(n)) out += kDigits[c - '0'];
-    return out;
-}
-
-std::string SuperscriptNumber(long long n) {
-    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string out = n < 0 ? "⁻" : "";
-    for (const char c : std::to_string(n < 0 ? -n : n)) out += kDigits[c - '0'];
-    return out;
-}
-
 // The terms a reading or a list of groups shows at each end when there are more than twice as
 // many: the rest are counted, not written.
 constexpr std::size_t kShownEachEnd = 16;
 
-// base^k == value for the smallest base (root) of which both are powers.
-struct CommonRoot {
-    unsigned root = 0;
-    unsigned srcPower = 0;
-    unsigned trgPower = 0;
-};
-
-unsigned PowerOf(unsigned root, unsigned value) {
-    unsigned k = 0;
-    unsigned x = 1;
-    // At most 8 rounds: value < 256 and root >= 2.
-    while (x < value) {
-        x *= root;
-        ++k;
-    }
-    return x == value ? k : 0;
-}
-
-std::optional<CommonRoot> FindCommonRoot(unsigned srcBase, unsigned trgBase) {
-    if (srcBase == trgBase) return std::nullopt;
-    for (unsigned root = 2; root <= 36; ++root) {
-        const unsigned a = PowerOf(root, srcBase);
-        const unsigned b = PowerOf(root, trgBase);
-        if (a == 0 || b == 0) continue;
-        // Where one base is a power of the other, the other is the root: 16 -> 4 in pairs.
-        if (a % b == 0) return CommonRoot{trgBase, a / b, 1};
-        if (b % a == 0) return CommonRoot{srcBase, 1, b / a};
-        return CommonRoot{root, a, b};
-    }
-    return std::nullopt;
-}
-
-// `value` as exactly `width` digits of `base`, leading zeros kept.
-std::string FixedDigits(unsigned value, unsigned base, unsigned width) {
-    std::string out(width, '0');
-    for (unsigned i = width; i > 0; --i) {
-        out[i - 1] = ExactDigitChar(value % base);
-        value /= base;
-    }
-    return out;
-}
-
 // One step of the shortcut: each source digit to `width` root digits ("F → 1111"), or each group
 // of `width` root digits, taken from the comma outwards, to one target digit ("1111 → F").
-// Only the pairs shown are written: the first and the last kShownEachEnd.
+// Only the pairs shown are kept: the first and the last kShownEachEnd.
 struct Groups {
     std::vector<std::string> pairs;  // "F → 1111"
     std::size_t count = 0;           // all the pairs, shown or not
     std::string integer;             // the digits after this step
     std::string fraction;
+};
 
-    bool shown(std::size_t i, std::size_t total) const {
-        return i < kShownEachEnd || i + kShownEachEnd >= total;
+// Keeps the first kShownEachEnd pairs and the last kShownEachEnd of the rest as they come.
+class PairCollector {
+public:
+    void operator()(std::string_view from, std::string_view to) {
+        std::string pair = std::string(from) + " → " + std::string(to);
+        if (head_.size() < kShownEachEnd) {
+            head_.push_back(std::move(pair));
+        } else {
+            tail_.push_back(std::move(pair));
+            if (tail_.size() > kShownEachEnd) tail_.pop_front();
+        }
+        ++count_;
     }
+
+    Groups groups(GroupedDigits digits) && {
+        Groups g;
+        g.pairs = std::move(head_);
+        g.pairs.insert(g.pairs.end(), std::make_move_iterator(tail_.begin()),
+                       std::make_move_iterator(tail_.end()));
+        g.count = count_;
+        g.integer = std::move(digits.integer);
+        g.fraction = std::move(digits.fraction);
+        return g;
+    }
+
+private:
+    std::vector<std::string> head_;
+    std::deque<std::string> tail_;
+    std::size_t count_ = 0;
 };
 
 Groups Expand(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
-    Groups g;
-    const std::size_t total = integer.size() + fraction.size();
-    const auto expand = [&](std::string_view part, std::string& into) {
-        for (const char c : part) {
-            const std::string digits = FixedDigits(DigitValue(c), root, width);
-            if (g.shown(g.count, total)) g.pairs.push_back(std::string(1, c) + " → " + digits);
-            ++g.count;
-            into += digits;
-        }
-    };
-    expand(integer, g.integer);
-    expand(fraction, g.fraction);
-    return g;
+    PairCollector pairs;
+    GroupedDigits digits = ExpandDigits(integer, fraction, root, width, std::ref(pairs));
+    return std::move(pairs).groups(std::move(digits));
 }
 
-Groups Gather(std::string integer, std::string fraction, unsigned root, unsigned width) {
-    // Zeros at the outer ends fill the last groups: they change no value.
-    integer.insert(0, (width - integer.size() % width) % width, '0');
-    fraction.append((width - fraction.size() % width) % width, '0');
-    Groups g;
-    const std::size_t total = (integer.size() + fraction.size()) / width;
-    const auto gather = [&](const std::string& part, std::string& into) {
-        for (std::size_t i = 0; i < part.size(); i += width) {
-            const std::string_view group = std::string_view(part).substr(i, width);
-            unsigned value = 0;
-            for (const char c : group) value = value * root + DigitValue(c);
-            const char digit = ExactDigitChar(value);
-            if (g.shown(g.count, total)) g.pairs.push_back(std::string(group) + " → " + digit);
-            ++g.count;
-            into += digit;
-        }
-    };
-    gather(integer, g.integer);
-    gather(fraction, g.fraction);
-    return g;
+Groups Gather(std::string_view integer, std::string_view fraction, unsigned root, unsigned width) {
+    PairCollector pairs;
+    GroupedDigits digits = GatherDigits(integer, fraction, root, width, std::ref(pairs));
+    return std::move(pairs).groups(std::move(digits));
 }
 
 // The pairs shown, with the count of those left out between them, wrapped, indented by two
@@ -267,7 +183,7 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
 
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase) {
     const std::optional<PlainNumeral> plain = SplitPlain(numeral, srcBase);
-    if (!plain || trgBase > 36) return {};
+    if (!plain || trgBase > rtl::kExactDigits) return {};
     const std::optional<CommonRoot> common = FindCommonRoot(srcBase, trgBase);
     if (!common) return {};
     const unsigned root = common->root;
@@ -316,18 +232,4 @@ std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std:
     }
     chain.push_back("= " + Shown(Tidy(integer, fraction)) + SubscriptNumber(trgBase));
     return out + JoinWrapped(chain, "    ");
-}
-
-std::string WrapWords(std::string_view text, std::string_view indent) {
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t space = text.find(' ', start);
-        const std::size_t end = space == std::string_view::npos ? text.size() : space;
-        if (end > start) words.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (words.empty()) return "\n";
-    words.front().insert(0, indent);
-    return JoinWrapped(words, indent);
 }

@@ -46,29 +46,12 @@ struct Working {
 // fraction digits the text is cut and "…" added.
 //   ExtendedToDecimal(0x1a.8p+0)                -> "26,5"
 //   ExtendedToDecimal(0x8p-6)                   -> "0,125"
-//   ExtendedToDecimal(0xc.ccccccccccccccdp-7)   ->
-//   "0,1000000000000000000013552527156068805425093160010874271392822265625"
+//   ExtendedToDecimal(0xc.ccccccccccccccdp-7)
+//       -> "0,1000000000000000000013552527156068805425093160010874271392822265625"
 std::string ExtendedToDecimal(rtl::Extended x, std::size_t maxFraction = 80);
 
-// The plain scheme of the conversion: one rounded extended-real operation per statement, through
-// rtl, in the order the conversion is defined, with none of TransformNumberStr's short cuts
-// (tables of powers, kept squares, sums in 64-bit integers, fraction digits in integer
-// arithmetic). The working shows its values, and the tests hold TransformNumberStr to it bit for
-// bit. Each throws what TransformNumberStr throws, in the same order.
-//   PlainPower(10, 19)                    -> 1e19 exactly
-//   PlainStrToNumber("1A,8", 16)          -> 26.5
-//   PlainTransform(10, "0,29", 10, 2)     -> "0,28"
-// base^k by binary exponentiation from the lowest bit of k: k == 0 -> 1; base 0 -> 0.
-rtl::Extended PlainPower(std::uint8_t base, std::size_t k);
-// NradixStrToNumber's value: each part a sum of digit * power, most significant first; the
-// fraction's sum divided by base^m; the two parts added last.
-rtl::Extended PlainStrToNumber(std::string_view text, std::uint8_t base);
-// TransformNumberStr's result. With `working`, each step is recorded there as well.
-std::string PlainTransform(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
-                           std::uint8_t precision, Working* working = nullptr);
-
-// The default conversion's working, with the 80-bit values it really uses (the plain scheme's),
-// so `result` is TransformNumberStr's result.
+// The default conversion's working: the steps of the plain scheme (conversion/Scheme.h) as it
+// hands them over, with the 80-bit values it really uses, so `result` is TransformNumberStr's.
 //   TransformNumberSteps(16, "1A,8", 10, 5) -> number "26,5", divisions 26/10 and 2/10,
 //                                             one multiplication 0,5 * 10 = 5, result "26,5"
 // Throws what TransformNumberStr throws.
@@ -111,7 +94,3 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base, std:
 //                                     1111 → F", then "77₈ = 111111₂ = 3F₁₆"
 //   DigitGroupsText("12", 10, 2)   -> ""
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase);
-
-// Words joined into lines of at most 78 columns (a longer word keeps a line of its own), each line
-// starting with `indent` and ending in '\n'.
-std::string WrapWords(std::string_view text, std::string_view indent = {});

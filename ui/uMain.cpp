@@ -257,7 +257,7 @@ void TfrmMain::refuseLongText(qsizetype length) {
     showError(ClickFault{"Текст не вставлен: в поле помещается не больше " +
                              std::to_string(kBoxLimit) + " символов, а в нём было бы " +
                              std::to_string(length) + ".",
-                         std::nullopt, std::nullopt});
+                         std::nullopt, std::nullopt, std::nullopt});
 }
 
 void TfrmMain::blinkUnlessLong() {

@@ -7,6 +7,8 @@
 //                                        числа!", box "edSrcNum", selection 3..4}
 //   click {"10", "щ", "2", "5"}      -> selection 0..1: the byte position 0 of a two-byte letter
 //                                        is one UTF-16 unit of the element's value
+//   click {"16", "e\u0301G", "10", "0"} -> selection 0..2: the accent at fault with its letter,
+//                                        the one character the caret and the details name
 // Nothing throws: memory running out ends in the error box too (boxes/BoxClick.h).
 #include <optional>
 #include <string>

@@ -69,8 +69,61 @@ TEST(CaretLines, CombiningMarksShareTheirLettersColumn) {
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(CaretLines(row.numeral, row.position), row.numeral + "\n" + row.caret);
-        EXPECT_EQ(NumeralColumn(row.numeral, row.position), row.column);
+        // The fault names the same character the caret stands under.
+        const ClickFault fault =
+            FaultOf(rtl::ENumeralError("DigitToInt. Неизвестный символ в представлении числа!",
+                                       row.position),
+                    row.numeral);
+        ASSERT_TRUE(fault.character.has_value());
+        EXPECT_EQ(fault.character->number, row.column + 1);
     }
+}
+
+// The fault carries the character its byte falls in, counted once: which one (as the caret
+// counts columns) and its bytes, a letter with the combining marks on it.
+TEST(FaultOf, CarriesTheCharacterAtFault) {
+    const struct {
+        const char* name;
+        std::string numeral;
+        std::size_t position;
+        std::size_t number, begin, end;
+    } kRows[] = {
+        {"second_comma", "1,2,3", 3, 4, 3, 4},
+        {"cyrillic_letter",
+         "\xD1\x89"
+         "5",
+         0, 1, 0, 2},
+        {"after_a_cyrillic_letter",
+         "\xD1\x89"
+         "5",
+         2, 2, 2, 3},
+        {"accent_is_its_letters",
+         "e\xCC\x81"
+         "G",
+         1, 1, 0, 3},
+        {"letter_takes_its_accent",
+         "e\xCC\x81"
+         "G",
+         0, 1, 0, 3},
+        {"after_an_accented_letter",
+         "e\xCC\x81"
+         "G",
+         3, 2, 3, 4},
+        {"outside_the_basic_plane", "1\xF0\x9F\x98\x80", 1, 2, 1, 5},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const ClickFault fault = FaultOf(rtl::ENumeralError("x!", row.position), row.numeral);
+        EXPECT_EQ(fault.box, BoxName::SrcNum);
+        EXPECT_EQ(fault.position, row.position);
+        ASSERT_TRUE(fault.character.has_value());
+        EXPECT_EQ(fault.character->number, row.number);
+        EXPECT_EQ(fault.character->begin, row.begin);
+        EXPECT_EQ(fault.character->end, row.end);
+    }
+    // No character without one at the position, nor for a fault of no character.
+    EXPECT_FALSE(FaultOf(rtl::ENumeralError("x!", 5), "12").character.has_value());
+    EXPECT_FALSE(FaultOf(rtl::EConvertError("'' is not a valid integer value")).character);
 }
 
 // A numeral of a hundred thousand characters was written whole on the caret line.

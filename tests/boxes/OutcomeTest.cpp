@@ -130,4 +130,29 @@ TEST(BoxesToOutcome, ConsumingFormRecyclesItsStorage) {
     }
 }
 
+// The in-place form took the numeral away, so the fault could not count the character at
+// fault in it: the numeral stays in its box, and the fault names the character.
+TEST(BoxesToOutcome, InPlaceFormKeepsTheNumeral) {
+    BoxTexts boxes{"16",
+                   "e\xCC\x81"
+                   "G",
+                   "10", "0"};
+    ClickOutcome outcome;
+    BoxesToOutcome(boxes, outcome);
+    EXPECT_EQ(boxes.srcNum,
+              "e\xCC\x81"
+              "G");
+    ASSERT_TRUE(outcome.fault.has_value());
+    EXPECT_EQ(outcome.fault->position, std::optional<std::size_t>(1));
+    ASSERT_TRUE(outcome.fault->character.has_value());
+    EXPECT_EQ(outcome.fault->character->number, 1u);
+
+    boxes.srcNum = "1A,8";
+    boxes.trgPrecision = "5";
+    BoxesToOutcome(boxes, outcome);
+    EXPECT_FALSE(outcome.fault.has_value());
+    EXPECT_EQ(outcome.result, "26,5");
+    EXPECT_EQ(boxes.srcNum, "1A,8");
+}
+
 }  // namespace

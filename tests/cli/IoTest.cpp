@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boxes/BoxClick.h"
 #include "cli/Batch.h"
 #include "cli/Io.h"
 
@@ -233,11 +234,12 @@ TEST(BatchIo, PartialWritesAreCompleted) {
 TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
     ScriptedInput script({{"16\tFF\t10\t0\n10\t5\t0\t3\n3\t1\t10\t0\n16\tFF\t10\t0\n"}});
     RecordingOutput sink;
-    const LineConversion convert = [](BoxTexts& boxes, ClickOutcome& outcome) {
+    const LineConversion convert = [](const BoxTexts& boxes, ClickOutcome& outcome) {
         if (boxes.srcBase == "3") throw std::bad_alloc();
         outcome.fault.reset();
         if (boxes.trgBase == "0") {
-            outcome.fault = ClickFault{"Division by zero.", std::nullopt, std::nullopt};
+            outcome.fault =
+                ClickFault{"Division by zero.", std::nullopt, std::nullopt, std::nullopt};
         } else {
             outcome.result = "answer";
         }
@@ -413,18 +415,25 @@ TEST(BatchIo, ForeignEncodingsAreRefusedWhole) {
     }
 }
 
-// A bad numeral character was named neither by the character nor by its place in the batch.
-TEST(BatchIo, BadCharactersAreNamedWithTheirLine) {
-    std::string input = "16\tFF\t10\t0\n10\t1,2,3\t10\t0\n10\t\xD1\x89\t10\t0\n";
-    for (int i = 0; i < 102; ++i) input += "2\t102\t10\t0\n";
+// The lines a batch of `input`, where some line fails, writes on standard error; its answers go
+// to `sink`.
+std::vector<std::string> NotesOf(const std::string& input, RecordingOutput& sink) {
     ScriptedInput script({{input}});
-    RecordingOutput sink;
     std::vector<std::string> notes;
     Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
     Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
     EXPECT_EQ(
         RunBatch(in, out, BoxesToOutcome, [&](std::string_view line) { notes.emplace_back(line); }),
         1);
+    return notes;
+}
+
+// A bad numeral character was named neither by the character nor by its place in the batch.
+TEST(BatchIo, BadCharactersAreNamedWithTheirLine) {
+    std::string input = "16\tFF\t10\t0\n10\t1,2,3\t10\t0\n10\t\xD1\x89\t10\t0\n";
+    for (int i = 0; i < 102; ++i) input += "2\t102\t10\t0\n";
+    RecordingOutput sink;
+    const std::vector<std::string> notes = NotesOf(input, sink);
     ASSERT_EQ(notes.size(), 101u);
     EXPECT_EQ(notes[0], "radixconv-cli: строка 2: символ ',' в позиции 4 числа\n");
     EXPECT_EQ(notes[1], "radixconv-cli: строка 3: символ '\xD1\x89' в позиции 1 числа\n");
@@ -433,6 +442,28 @@ TEST(BatchIo, BadCharactersAreNamedWithTheirLine) {
     EXPECT_EQ(notes[100], "radixconv-cli: ещё строк с неверным символом в числе: 4\n");
     // Standard output: one answer a line, as before.
     EXPECT_EQ(std::count(sink.written.begin(), sink.written.end(), '\n'), 105);
+}
+
+// The numeral "é" typed as e and a combining acute (U+0301), then G, in base 16: the accent is
+// the bad character. The details counted code points and named character 2; the batch's note
+// counted columns and named 1, where the caret stands. Both name the first character now.
+TEST(BatchIo, BatchNoteAndDetailsNameTheSameCharacter) {
+    const BoxTexts boxes{"16",
+                         "e\xCC\x81"
+                         "G",
+                         "10", "0"};
+    RecordingOutput sink;
+    const std::vector<std::string> notes = NotesOf("16\te\xCC\x81G\t10\t0\n", sink);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "radixconv-cli: строка 1: символ '\\u{0301}' в позиции 1 числа\n");
+
+    const std::string details = BoxClick(boxes).details();
+    EXPECT_NE(details.find("Поле с ошибкой: исходное число, символ 1\n"
+                           "  e\xCC\x81"
+                           "G\n"
+                           "  ^\n"),
+              std::string::npos)
+        << details;
 }
 
 // A stop signal: no more lines are read or converted, the answers made go out whole, and

@@ -1,8 +1,9 @@
 // The conversion takes short cuts: exact powers from a table, kept squares, sums below 2^64 in
 // 64-bit integers, the fraction digits in integer arithmetic that rounds as the unit does. This
-// takes the working's plain scheme (one rounded extended-real operation at a time, through rtl)
-// as the model and compares result, error and the untouched out parameter on many seeded numerals,
-// in every source and target base that matters, near every boundary the short cuts have.
+// takes the plain scheme (conversion/Scheme.h: one rounded extended-real operation at a time,
+// through rtl) as the model and compares result, error and the untouched out parameter on many
+// seeded numerals, in every source and target base that matters, near every boundary the short
+// cuts have.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +12,10 @@
 #include <vector>
 
 #include "conversion/Conversion.h"
+#include "conversion/Scheme.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
 #include "rtl/Float80.h"
-#include "steps/Steps.h"
 #include "tests/support/Outcome.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "conversion/Power.h"
+#include "conversion/Scheme.h"
 #include "rtl/Extended.h"
 #include "rtl/Float80.h"
-#include "steps/Steps.h"
 #include "tests/support/Outcome.h"
 
 namespace {

@@ -87,8 +87,8 @@ TEST(TransformNumberSteps, ExplainsTheWindowsLastDigits) {
     EXPECT_EQ(w.multiplications[1].product.substr(0, 6), "8,9999");
 }
 
-// The default-mode working repeats the write loop of TransformNumberStr; the two must agree on
-// every result and every error.
+// The default-mode working is laid out from the plain scheme's steps; its result and its errors
+// must be TransformNumberStr's.
 void ExpectSameAsTransform(std::uint8_t srcBase, const std::string& src, std::uint8_t trgBase,
                            std::uint8_t precision) {
     SCOPED_TRACE(src + " base " + std::to_string(srcBase) + " -> " + std::to_string(trgBase) +
@@ -391,13 +391,6 @@ TEST(DigitGroupsText, LongNumeralKeepsSixteenGroupsAtEachEnd) {
     EXPECT_NE(text.find("… (пропущено групп: 68),"), std::string::npos) << text;
     ExpectLinesWithin78(text);
     EXPECT_LT(text.size(), 1500u);
-}
-
-TEST(WrapWords, BreaksBetweenWords) {
-    const std::string words = "слово " + std::string(70, 'x') + " конец";
-    EXPECT_EQ(WrapWords(words), "слово " + std::string(70, 'x') + "\nконец\n");
-    EXPECT_EQ(WrapWords("a b", "  "), "  a b\n");
-    EXPECT_EQ(WrapWords(""), "\n");
 }
 
 }  // namespace

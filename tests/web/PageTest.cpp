@@ -33,6 +33,13 @@ const ClickCase kClicks[] = {
     // A character outside the basic plane is a surrogate pair: both units are selected.
     {"emoji_after_digit", "10", "1\xF0\x9F\x98\x80", "2", "5", false,
      "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 1, 3},
+    // An accent at fault is one character with its letter, as the caret and the details name it.
+    {"accent_with_its_letter", "16",
+     "e\xCC\x81"
+     "G",
+     "10", "0", false, "DigitToInt. Неизвестный символ в представлении числа!", "edSrcNum", 0, 2},
+    {"letter_with_its_accent", "10", "e\xCC\x81", "2", "5", false,
+     "DigitToInt. В данной системе счисления нет такой цифры!", "edSrcNum", 0, 2},
     // A box that holds no integer: its whole text, counted in UTF-16 units.
     {"precision_first", "q", "1", "10", "abc", false, "'abc' is not a valid integer value.",
      "edTrgPrecision", 0, 3},

@@ -1,0 +1,43 @@
+#pragma once
+// The one digit alphabet: "0"-"9" for 0-9, then "A"-"Z" for 10-35, written in capitals and read
+// in either case. The window's conversion uses its first kWindowDigits characters (bases above 16
+// gain no digits beyond F), the exact mode all kExactDigits of them. No byte above 127 is a digit.
+//   kDigitChars[11]                 -> 'B'
+//   kWindowDigitValues['f']         -> 15
+//   kWindowDigitValues['G']         -> kNoDigit     'G' is past the window's sixteen digits
+//   kExactDigitValues['g']          -> 16
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace rtl {
+
+// Value to character, for a value below kExactDigits.
+inline constexpr char kDigitChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// How many of the alphabet's characters each reader knows.
+inline constexpr std::uint8_t kWindowDigits = 16;
+inline constexpr std::uint8_t kExactDigits = 36;
+static_assert(sizeof kDigitChars - 1 == kExactDigits);
+
+// What a reading table holds for a byte that is no digit.
+inline constexpr std::uint8_t kNoDigit = 0xFF;
+
+// The reading table of the alphabet's first `count` characters: for each byte, the value of the
+// digit it writes, a capital letter and its lower case alike; kNoDigit for every other byte.
+constexpr std::array<std::uint8_t, 256> DigitValues(std::uint8_t count) {
+    std::array<std::uint8_t, 256> table{};
+    for (auto& value : table) value = kNoDigit;
+    for (std::uint8_t d = 0; d < count && d < kExactDigits; ++d) {
+        const auto c = static_cast<unsigned char>(kDigitChars[d]);
+        table[c] = d;
+        if (c >= 'A' && c <= 'Z') table[static_cast<std::size_t>(c - 'A' + 'a')] = d;
+    }
+    return table;
+}
+
+// Character (as an unsigned byte) to value, for each reader.
+inline constexpr std::array<std::uint8_t, 256> kWindowDigitValues = DigitValues(kWindowDigits);
+inline constexpr std::array<std::uint8_t, 256> kExactDigitValues = DigitValues(kExactDigits);
+
+}  // namespace rtl

@@ -1,0 +1,57 @@
+#pragma once
+// Text for people to read: a quoted text with every hidden control written out, numbers in
+// sub- and superscript digits, and words wrapped to a line's width. UTF-8 throughout
+// (rtl/Utf8.h).
+//   AppendEscaped(to, "1\r2")                -> to += "1\x0D2"
+//   SubscriptNumber(16)                      -> "₁₆"
+//   SuperscriptNumber(-1)                    -> "⁻¹"
+//   WrapWords("a b", "  ")                   -> "  a b\n"
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtl {
+
+// Characters a terminal obeys instead of showing: the C1 controls (U+009B is a CSI, which moves
+// the cursor) and the bidirectional controls, which reorder what follows.
+constexpr bool IsHiddenControl(char32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// Appends `text` as one line that shows every byte it holds: a C0 control or DEL, and a byte that
+// is not UTF-8, as \xHH; a C1 or bidirectional control as \u{HHHH}. A NUL or a CR would break a
+// rule of one printable line per line of input; the others would let a text move a terminal's
+// cursor or reorder what it shows. With `marks`, a combining mark is written as \u{HHHH} too
+// (named alone, it would sit on the quote before it). Every other character is copied as it is.
+//   "1\r2" -> "1\x0D2"     "\xC2\x9B" (U+009B) -> "\u{009B}"     "\xFF" -> "\xFF"     "щ" -> "щ"
+//   ("\xCC\x81", marks) -> "\u{0301}"     "\xF0\x9F\x98\x80" -> unchanged
+void AppendEscaped(std::string& to, std::string_view text, bool marks = false);
+
+// A number in subscript digits, the base written after a numeral.
+//   SubscriptNumber(2) -> "₂"     SubscriptNumber(10) -> "₁₀"     SubscriptNumber(0) -> "₀"
+std::string SubscriptNumber(unsigned n);
+
+// A number in superscript digits, with a superscript minus below zero: an exponent.
+//   SuperscriptNumber(3) -> "³"     SuperscriptNumber(-12) -> "⁻¹²"     SuperscriptNumber(0) -> "⁰"
+std::string SuperscriptNumber(long long n);
+
+// The width of a wrapped line, in characters (Utf8Columns).
+inline constexpr std::size_t kLineColumns = 78;
+
+// `pieces` joined by single spaces into lines of at most kLineColumns characters; a piece never
+// breaks (a longer one keeps a line of its own), and every line after the first starts with
+// `indent`. The text ends in '\n'.
+//   ({"a", "b"}, "  ")               -> "a b\n"
+//   ({75 x's, "ab", "cd"}, "    ")   -> 75 x's, " ab\n    cd\n"   the "cd" would make 81
+std::string JoinWrapped(const std::vector<std::string>& pieces, std::string_view indent);
+
+// The words of `text` (split at spaces; runs of spaces are one break) wrapped as JoinWrapped does,
+// each line starting with `indent`.
+//   WrapWords("a b", "  ")                         -> "  a b\n"
+//   WrapWords("слово " + 70 x's + " конец")        -> "слово " + 70 x's + "\nконец\n"
+//   WrapWords("")                                  -> "\n"
+std::string WrapWords(std::string_view text, std::string_view indent = {});
+
+}  // namespace rtl
