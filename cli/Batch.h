@@ -41,6 +41,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/Outcome.h"
+#include "cli/ExitStatus.h"
 #include "cli/Io.h"
 
 // One line's outcome, in place (BoxesToOutcome's consuming form and its like).

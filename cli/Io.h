@@ -16,13 +16,6 @@
 #include <string>
 #include <string_view>
 
-// radixconv-cli's exit statuses.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitConversionError = 1;  // in --batch: at least one line did not convert
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitIoError = 3;  // a read or a write failed
-inline constexpr int kExitOutOfMemory = 4;
-
 // A read or a write failed. The message names what failed and why, without the program's name:
 //   "запись в стандартный вывод: No space left on device"
 class EIoError : public std::runtime_error {

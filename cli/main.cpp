@@ -18,6 +18,7 @@
 #include "boxes/Modes.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
+#include "cli/ExitStatus.h"
 #include "cli/Io.h"
 #include "cli/Version.h"
 
