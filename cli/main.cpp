@@ -1,5 +1,4 @@
 // radixconv-cli: the window's conversion from the command line.
-#include <gmp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
+#include "boxes/Memory.h"
 #include "boxes/Modes.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
@@ -162,43 +162,6 @@ constexpr char kHelpClosing[] =
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
 
 constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
-
-// The program's output, for the one exit that cannot unwind to main(); set while it lives.
-Output* gOutput = nullptr;
-
-struct OutputForOutOfMemory {
-    explicit OutputForOutOfMemory(Output& out) { gOutput = &out; }
-    ~OutputForOutOfMemory() { gOutput = nullptr; }
-    OutputForOutOfMemory(const OutputForOutOfMemory&) = delete;
-    OutputForOutOfMemory& operator=(const OutputForOutOfMemory&) = delete;
-};
-
-// GMP cannot pass an exception up through its C code, so memory running out inside it ends
-// the program here, as main() would: the answers made so far, the message, status 4.
-[[noreturn]] void EndOutOfMemory() {
-    if (gOutput != nullptr) {
-        try {
-            gOutput->flush();
-        } catch (const std::exception&) {  // nothing more can be said about the output
-        }
-    }
-    WriteToStandardError(kOutOfMemory);
-    _exit(kExitOutOfMemory);
-}
-
-void* GmpAllocate(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) EndOutOfMemory();
-    return block;
-}
-
-void* GmpReallocate(void* block, std::size_t, std::size_t size) {
-    void* moved = std::realloc(block, size == 0 ? 1 : size);
-    if (moved == nullptr) EndOutOfMemory();
-    return moved;
-}
-
-void GmpFree(void* block, std::size_t) { std::free(block); }
 
 // Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
 int Usage(const std::string& reason) {
@@ -354,10 +317,9 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
 // quietly (with SIGPIPE at its default, the signal has already ended the process, as it ends
 // any filter).
 int main(int argc, char** argv) {
-    mp_set_memory_functions(GmpAllocate, GmpReallocate, GmpFree);
+    InstallOutOfMemoryHook();
     try {
         Output out(STDOUT_FILENO, "запись в стандартный вывод");
-        const OutputForOutOfMemory registered(out);
         Input in(STDIN_FILENO, "чтение стандартного ввода");
         const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
         out.flush();
