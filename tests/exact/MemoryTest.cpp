@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <string>
 
 #include "exact/Exact.h"
 #include "exact/Memory.h"
