@@ -3,7 +3,7 @@
 // 128 + the signal instead (cli/Io.h, EndByStopSignal).
 //   radixconv-cli 16 1A,8 10 5          -> kExitSuccess
 //   radixconv-cli 10 1,2,3 2 5          -> kExitConversionError
-//   radixconv-cli --batch <lines        -> kExitConversionError when a single line failed
+//   radixconv-cli --batch <lines        -> kExitConversionError when any line failed
 //   radixconv-cli 16 1A,8 10            -> kExitUsage
 //   radixconv-cli 16 FF 10 0 >/dev/full -> kExitIoError
 
