@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Batch.h"  // kBlockSize: the batch's own blocks
+#include "cli/Io.h"  // kBlockSize: the batch's own blocks
 
 namespace {
 

@@ -14,7 +14,7 @@
 //   a line longer than kMaxLineLength bytes -> "error: Строка пропущена: она длиннее 16777216
 //   байт."
 //                           as soon as the limit is passed; the rest of it is read and dropped
-// Reads in blocks of 64 KiB and writes in blocks of 64 KiB, except that the answers are written
+// Reads and writes in blocks of kBlockSize (64 KiB, cli/Io.h), except that the answers are written
 // out whenever the next read would wait (a terminal, a program typing into a pipe) and after
 // every line when the output is a terminal. Memory is bounded: one block each way, plus the
 // longest line up to kMaxLineLength.
@@ -41,13 +41,11 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/Outcome.h"
+#include "cli/ExitStatus.h"
 #include "cli/Io.h"
 
 // One line's outcome, in place (BoxesToOutcome's consuming form and its like).
 using LineConversion = void (*)(const BoxTexts& boxes, ClickOutcome& outcome);
-
-// The size of the blocks read and written.
-inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 // The longest line read: 16 MiB, far above a numeral of a million digits and far below what
 // would strain memory. The newline is not counted; a CR before it is.

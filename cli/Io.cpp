@@ -69,8 +69,8 @@ void Output::writeWholeLines() {
     std::size_t done = 0;
     // Each write ends at a newline: the last one within a block, or the end of a line longer
     // than a block.
-    while (buffer_.size() - done >= kOutputBlock) {
-        std::size_t end = buffer_.rfind('\n', done + kOutputBlock - 1);
+    while (buffer_.size() - done >= kBlockSize) {
+        std::size_t end = buffer_.rfind('\n', done + kBlockSize - 1);
         if (end == std::string::npos || end < done) end = buffer_.find('\n', done);
         if (end == std::string::npos) break;
         const std::string_view lines(buffer_.data() + done, end + 1 - done);

@@ -16,13 +16,6 @@
 #include <string>
 #include <string_view>
 
-// radixconv-cli's exit statuses.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitConversionError = 1;  // in --batch: at least one line did not convert
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitIoError = 3;  // a read or a write failed
-inline constexpr int kExitOutOfMemory = 4;
-
 // A read or a write failed. The message names what failed and why, without the program's name:
 //   "запись в стандартный вывод: No space left on device"
 class EIoError : public std::runtime_error {
@@ -42,8 +35,12 @@ public:
 using WriteFunction = std::function<long(const char* data, std::size_t size)>;
 using ReadFunction = std::function<long(char* data, std::size_t size)>;
 
+// The size of the blocks read and written: the batch reads its input in blocks of this size, and
+// Output writes its lines in blocks of at most this size.
+inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
 // Buffered, checked output of lines. Every write(2) holds whole lines only: a block is cut after
-// the last newline that fits in kOutputBlock bytes, and the start of a line stays buffered until
+// the last newline that fits in kBlockSize bytes, and the start of a line stays buffered until
 // its newline comes. A line longer than a block goes out alone, in one write. So writers that
 // append to one file (O_APPEND) never glue two lines, and a process that ends between two writes
 // leaves no half line. The buffer holds at most one block plus the line being made.
@@ -53,15 +50,13 @@ using ReadFunction = std::function<long(char* data, std::size_t size)>;
 //                                                 the rest, each ending with a newline
 class Output {
 public:
-    static constexpr std::size_t kOutputBlock = 1 << 16;
-
     // `what` names the stream in a failure's message ("запись в стандартный вывод").
     Output(int fd, std::string what);
     Output(WriteFunction write, std::string what);
 
     void put(std::string_view text) {
         buffer_.append(text);
-        if (buffer_.size() >= kOutputBlock) writeWholeLines();
+        if (buffer_.size() >= kBlockSize) writeWholeLines();
     }
     // Writes out what is buffered; throws EIoError or EOutputClosed. Every text put ends with a
     // newline, so this too writes whole lines.
@@ -74,7 +69,7 @@ public:
     Output& operator=(const Output&) = delete;
 
 private:
-    // Writes the buffer's whole lines in blocks of at most kOutputBlock bytes (or one longer
+    // Writes the buffer's whole lines in blocks of at most kBlockSize bytes (or one longer
     // line alone), keeping an unfinished line.
     void writeWholeLines();
     void writeAll(std::string_view data);

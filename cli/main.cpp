@@ -1,11 +1,13 @@
 // radixconv-cli: the window's conversion from the command line.
-#include <gmp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <initializer_list>
+#include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
@@ -14,22 +16,65 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
+#include "boxes/Memory.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
+#include "cli/ExitStatus.h"
 #include "cli/Io.h"
 #include "cli/Version.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "Использование:\n"
-    "  radixconv-cli ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ\n"
-    "  radixconv-cli --batch\n"
-    "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ\n"
-    "  radixconv-cli --exact --batch\n"
-    "  radixconv-cli -h | --help | --version\n";
+// The options, each name written here once: the reading of the arguments, the messages about
+// them and the usage and help take it from here.
+constexpr std::string_view kExactOption = "--exact";
+constexpr std::string_view kStepsOption = "--steps";
+constexpr std::string_view kBatchOption = "--batch";
+constexpr std::string_view kHelpOption = "--help";
+constexpr std::string_view kShortHelpOption = "-h";
+constexpr std::string_view kVersionOption = "--version";
+// Not an option: every argument after it is a value.
+constexpr std::string_view kValuesFollow = "--";
 
-constexpr char kHelp[] =
+constexpr std::string_view kOptions[] = {kExactOption, kStepsOption,     kBatchOption,
+                                         kHelpOption,  kShortHelpOption, kVersionOption};
+
+bool IsOption(std::string_view text) {
+    return std::find(std::begin(kOptions), std::end(kOptions), text) != std::end(kOptions);
+}
+
+// The options that are the whole call: the help and the version.
+bool StandsAlone(std::string_view text) {
+    return text == kHelpOption || text == kShortHelpOption || text == kVersionOption;
+}
+
+// The reason when such an option comes with other arguments.
+std::string NotAloneReason(const std::string& option) {
+    return option + " нельзя сочетать с другими аргументами";
+}
+
+// The parts appended in order (GCC 12 at -O3 misreads a literal + a temporary std::string as an
+// overlapping copy).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
+// The forms of a call, one a line.
+std::string UsageText() {
+    constexpr std::string_view kCall = "  radixconv-cli ";
+    constexpr std::string_view kValues = "ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ";
+    std::string text = "Использование:\n";
+    text += Joined({kCall, kValues, "\n"});
+    text += Joined({kCall, kBatchOption, "\n"});
+    text += Joined({kCall, "[", kExactOption, "] [", kStepsOption, "] ", kValues, "\n"});
+    text += Joined({kCall, kExactOption, " ", kBatchOption, "\n"});
+    text += Joined({kCall, kShortHelpOption, " | ", kHelpOption, " | ", kVersionOption, "\n"});
+    return text;
+}
+
+constexpr char kHelpIntroduction[] =
     "\n"
     "Переводит неотрицательное число из одной позиционной системы счисления в другую\n"
     "так же, как окно программы radixconv: через 80-битное вещественное число, с отсечением\n"
@@ -37,35 +82,69 @@ constexpr char kHelp[] =
     "Четыре аргумента читаются как четыре поля окна, в том числе с ошибками; аргумент,\n"
     "начинающийся с \"-\", тоже значение (точность -1 означает 255). Аргумент \"--\" в начале\n"
     "заставляет читать все следующие аргументы как значения.\n"
-    "\n"
-    "  --batch    читать строки со стандартного ввода: четыре поля через табуляцию в том же\n"
-    "             порядке; на каждую строку ввода одна строка вывода: результат или\n"
-    "             \"error: \" и сообщение об ошибке (управляющие символы и байты не UTF-8\n"
-    "             в нём пишутся как \\xHH, символы C1 и управления направлением текста -\n"
-    "             как \\u{HHHH}); о неверном символе числа - ещё строка в стандартном\n"
-    "             потоке ошибок с номером строки ввода и местом символа (не больше 100).\n"
-    "             Строка длиннее 16 МиБ (16777216 байт) пропускается до конца с одной\n"
-    "             строкой \"error: \". Метка порядка байтов UTF-8 в начале пропускается;\n"
-    "             ввод в UTF-16 или UTF-32 не читается (код 1): сохраните файл в UTF-8.\n"
-    "             Файл, который одновременно ввод и вывод, не читается (код 2). Каждая\n"
-    "             запись содержит только целые строки. SIGINT, SIGTERM и SIGHUP\n"
-    "             прекращают чтение: готовые ответы выводятся, и программа завершается\n"
-    "             тем же сигналом. На терминале ответ выводится сразу после ввода\n"
-    "             строки; Ctrl-D в начале строки завершает ввод\n"
-    "  --exact    точный режим: без 80-битного числа, через рациональные дроби; основания\n"
-    "             от 2 до 36, цифры 0-9 и A-Z, в конце дробной части может стоять период\n"
-    "             в скобках: 0,1(6). Первая строка - результат (периодическая дробь\n"
-    "             пишется с периодом в скобках: 0,(0022)), вторая - статус: \"точно\",\n"
-    "             \"периодическая дробь: предпериод N, период M\" или \"отсечено, следующая\n"
-    "             цифра D\". С --batch результат и статус в одной строке через табуляцию\n"
-    "  --steps    показать ход перевода: чтение числа по разрядам (FF,8₁₆ = 15·16¹ + ...),\n"
-    "             короткий путь цифра за цифрой, если оба основания - степени одного\n"
-    "             (16 и 2: F → 1111), деление целой части на основание результата\n"
-    "             (частные и остатки) и умножение дробной части (произведения и цифры),\n"
-    "             затем результат; без --exact - с теми 80-битными значениями, которые\n"
-    "             использует перевод\n"
-    "  --help     показать эту справку\n"
-    "  --version  показать версию\n"
+    "\n";
+
+// Each option's lines in the help: its name, then its text in a column of its own.
+struct OptionHelp {
+    std::string_view name;
+    std::string_view text;  // its lines, each ending with a newline
+};
+constexpr OptionHelp kOptionHelp[] = {
+    {kBatchOption,
+     "читать строки со стандартного ввода: четыре поля через табуляцию в том же\n"
+     "порядке; на каждую строку ввода одна строка вывода: результат или\n"
+     "\"error: \" и сообщение об ошибке (управляющие символы и байты не UTF-8\n"
+     "в нём пишутся как \\xHH, символы C1 и управления направлением текста -\n"
+     "как \\u{HHHH}); о неверном символе числа - ещё строка в стандартном\n"
+     "потоке ошибок с номером строки ввода и местом символа (не больше 100).\n"
+     "Строка длиннее 16 МиБ (16777216 байт) пропускается до конца с одной\n"
+     "строкой \"error: \". Метка порядка байтов UTF-8 в начале пропускается;\n"
+     "ввод в UTF-16 или UTF-32 не читается (код 1): сохраните файл в UTF-8.\n"
+     "Файл, который одновременно ввод и вывод, не читается (код 2). Каждая\n"
+     "запись содержит только целые строки. SIGINT, SIGTERM и SIGHUP\n"
+     "прекращают чтение: готовые ответы выводятся, и программа завершается\n"
+     "тем же сигналом. На терминале ответ выводится сразу после ввода\n"
+     "строки; Ctrl-D в начале строки завершает ввод\n"},
+    {kExactOption,
+     "точный режим: без 80-битного числа, через рациональные дроби; основания\n"
+     "от 2 до 36, цифры 0-9 и A-Z, в конце дробной части может стоять период\n"
+     "в скобках: 0,1(6). Первая строка - результат (периодическая дробь\n"
+     "пишется с периодом в скобках: 0,(0022)), вторая - статус: \"точно\",\n"
+     "\"периодическая дробь: предпериод N, период M\" или \"отсечено, следующая\n"
+     "цифра D\". С --batch результат и статус в одной строке через табуляцию\n"},
+    {kStepsOption,
+     "показать ход перевода: чтение числа по разрядам (FF,8₁₆ = 15·16¹ + ...),\n"
+     "короткий путь цифра за цифрой, если оба основания - степени одного\n"
+     "(16 и 2: F → 1111), деление целой части на основание результата\n"
+     "(частные и остатки) и умножение дробной части (произведения и цифры),\n"
+     "затем результат; без --exact - с теми 80-битными значениями, которые\n"
+     "использует перевод\n"},
+    {kHelpOption, "показать эту справку\n"},
+    {kVersionOption, "показать версию\n"},
+};
+
+// The options' part of the help: "  --batch    " and the text, its later lines indented to the
+// same column.
+std::string OptionHelpText() {
+    constexpr std::size_t kTextColumn = 13;
+    std::string text;
+    for (const OptionHelp& option : kOptionHelp) {
+        std::string lead = "  ";
+        lead += option.name;
+        lead.resize(kTextColumn, ' ');
+        std::string_view lines = option.text;
+        while (!lines.empty()) {
+            const std::size_t end = lines.find('\n') + 1;
+            text += lead;
+            text += lines.substr(0, end);
+            lines.remove_prefix(end);
+            lead.assign(kTextColumn, ' ');
+        }
+    }
+    return text;
+}
+
+constexpr char kHelpClosing[] =
     "\n"
     "За ошибкой в символе числа следуют число и знак ^ под этим символом, а для частых\n"
     "описок - строки \"Подсказка: \" (точка вместо запятой, русская буква вместо\n"
@@ -82,47 +161,10 @@ constexpr char kHelp[] =
 
 constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
 
-// The program's output, for the one exit that cannot unwind to main(); set while it lives.
-Output* gOutput = nullptr;
-
-struct OutputForOutOfMemory {
-    explicit OutputForOutOfMemory(Output& out) { gOutput = &out; }
-    ~OutputForOutOfMemory() { gOutput = nullptr; }
-    OutputForOutOfMemory(const OutputForOutOfMemory&) = delete;
-    OutputForOutOfMemory& operator=(const OutputForOutOfMemory&) = delete;
-};
-
-// GMP cannot pass an exception up through its C code, so memory running out inside it ends
-// the program here, as main() would: the answers made so far, the message, status 4.
-[[noreturn]] void EndOutOfMemory() {
-    if (gOutput != nullptr) {
-        try {
-            gOutput->flush();
-        } catch (const std::exception&) {  // nothing more can be said about the output
-        }
-    }
-    WriteToStandardError(kOutOfMemory);
-    _exit(kExitOutOfMemory);
-}
-
-void* GmpAllocate(std::size_t size) {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) EndOutOfMemory();
-    return block;
-}
-
-void* GmpReallocate(void* block, std::size_t, std::size_t size) {
-    void* moved = std::realloc(block, size == 0 ? 1 : size);
-    if (moved == nullptr) EndOutOfMemory();
-    return moved;
-}
-
-void GmpFree(void* block, std::size_t) { std::free(block); }
-
 // Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
 int Usage(const std::string& reason) {
-    const std::string text =
-        "radixconv-cli: " + reason + '\n' + kUsage + "Подробнее: radixconv-cli --help\n";
+    const std::string text = Joined({"radixconv-cli: ", reason, "\n", UsageText(),
+                                     "Подробнее: radixconv-cli ", kHelpOption, "\n"});
     WriteToStandardError(text);
     return kExitUsage;
 }
@@ -135,11 +177,6 @@ bool IsBoxInteger(const std::string& text) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-bool IsOption(const std::string& text) {
-    return text == "--exact" || text == "--steps" || text == "--batch" || text == "--help" ||
-           text == "-h" || text == "--version";
 }
 
 // Whether a value looks like an option: '-' and a letter, or "--" (a numeral such as "-1,5" or
@@ -158,14 +195,12 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
     if (!afterDoubleDash && !values.empty()) {
         const std::string& first = values.front();
         if (first.size() > 1 && first.front() == '-' && !IsBoxInteger(first)) {
-            if (first == "--help" || first == "-h" || first == "--version")
-                return first + " нельзя сочетать с другими аргументами";
+            if (StandsAlone(first)) return NotAloneReason(first);
             return "неизвестный параметр " + first;
         }
         for (const std::string& value : values) {
             if (IsOption(value)) {
-                if (value == "--help" || value == "-h" || value == "--version")
-                    return value + " нельзя сочетать с другими аргументами";
+                if (StandsAlone(value)) return NotAloneReason(value);
                 return "параметр " + value + " должен стоять перед значениями";
             }
             if (LooksLikeOption(value) && !IsBoxInteger(value))
@@ -207,14 +242,15 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
 int Run(const std::vector<std::string>& args, Input& in, Output& out) {
     if (!args.empty()) {
         const std::string& first = args.front();
-        const bool help = first == "--help" || first == "-h";
-        if (help || first == "--version") {
-            if (args.size() != 1) return Usage(first + " нельзя сочетать с другими аргументами");
-            if (help) {
-                out.put(kUsage);
-                out.put(kHelp);
-            } else {
+        if (StandsAlone(first)) {
+            if (args.size() != 1) return Usage(NotAloneReason(first));
+            if (first == kVersionOption) {
                 out.put(std::string("radixconv-cli ") + kRadixconvVersion + "\n");
+            } else {
+                out.put(UsageText());
+                out.put(kHelpIntroduction);
+                out.put(OptionHelpText());
+                out.put(kHelpClosing);
             }
             return kExitSuccess;
         }
@@ -224,15 +260,16 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         bool* seen = nullptr;
-        if (args[i] == "--exact") seen = &exact;
-        if (args[i] == "--steps") seen = &steps;
+        if (args[i] == kExactOption) seen = &exact;
+        if (args[i] == kStepsOption) seen = &steps;
         if (seen == nullptr) break;
         if (*seen) return Usage(args[i] + " задан дважды");
         *seen = true;
     }
-    if (i < args.size() && args[i] == "--batch") {
-        if (steps) return Usage("--batch нельзя сочетать с --steps");
-        if (i + 1 != args.size()) return Usage("после --batch не должно быть других аргументов");
+    if (i < args.size() && args[i] == kBatchOption) {
+        if (steps) return Usage(Joined({kBatchOption, " нельзя сочетать с ", kStepsOption}));
+        if (i + 1 != args.size())
+            return Usage(Joined({"после ", kBatchOption, " не должно быть других аргументов"}));
         // Checked before anything is read or written: the file is left as it was.
         if (IsSameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
             WriteToStandardError(
@@ -249,7 +286,7 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
             return kExitConversionError;
         }
     }
-    const bool afterDoubleDash = i < args.size() && args[i] == "--";
+    const bool afterDoubleDash = i < args.size() && args[i] == kValuesFollow;
     if (afterDoubleDash) ++i;
     const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i),
                                           args.end());
@@ -264,10 +301,9 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
 // quietly (with SIGPIPE at its default, the signal has already ended the process, as it ends
 // any filter).
 int main(int argc, char** argv) {
-    mp_set_memory_functions(GmpAllocate, GmpReallocate, GmpFree);
+    InstallOutOfMemoryHook();
     try {
         Output out(STDOUT_FILENO, "запись в стандартный вывод");
-        const OutputForOutOfMemory registered(out);
         Input in(STDIN_FILENO, "чтение стандартного ввода");
         const int status = Run(std::vector<std::string>(argv + 1, argv + argc), in, out);
         out.flush();

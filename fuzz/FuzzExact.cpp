@@ -15,6 +15,7 @@
 #include <gmpxx.h>
 
 #include "exact/Exact.h"
+#include "exact/Memory.h"
 #include "rtl/Exceptions.h"
 
 namespace {
@@ -33,6 +34,9 @@ int DigitValue(char c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // As in the programs, GMP finding no memory throws std::bad_alloc rather than abort(); no GMP
+    // number lives between two inputs, so installing it on every input changes nothing.
+    InstallGmpMemoryHook();
     if (size < 3) return 0;
     const std::uint8_t srcBase = data[0];
     const std::uint8_t trgBase = data[1];

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "boxes/Memory.h"
+
 bool LoadPlatformTranslation(QApplication& app) {
     // Owned by the application, so it lives as long as the texts it translates.
     auto* translator = new QTranslator(&app);
@@ -16,6 +18,7 @@ bool LoadPlatformTranslation(QApplication& app) {
 }
 
 bool PrepareApplication(QApplication& app) {
+    InstallOutOfMemoryHook();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileId));
     return LoadPlatformTranslation(app);
 }

@@ -13,5 +13,7 @@ inline constexpr char kDesktopFileId[] = "io.github.radixconv.Radixconv";
 // folder. Returns false, and leaves Qt's English, where that file is missing.
 bool LoadPlatformTranslation(QApplication& app);
 
-// The translation and the desktop file id. Returns whether the translation was loaded.
+// The translation, the desktop file id, and memory running out in the details' exact arithmetic
+// as std::bad_alloc (boxes/Memory.h), which the window answers. Returns whether the translation
+// was loaded.
 bool PrepareApplication(QApplication& app);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "boxes/Memory.h"
 #include "web/Page.h"
 
 namespace {
@@ -25,6 +26,8 @@ std::string DetailsText() { return ThePage().detailsText(); }
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(radixconv_page) {
+    // Runs as the engine starts, before the first click.
+    InstallOutOfMemoryHook();
     emscripten::value_object<PageClick>("PageClick")
         .field("converted", &PageClick::converted)
         .field("result", &PageClick::result)

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "tests/support/FailingGmpAllocator.h"
 #include "ui/uApplication.h"
 #include "ui/uDetails.h"
 #include "ui/uMain.h"
@@ -107,6 +108,7 @@ private slots:
     void detailsCloseOnEscape();
     void detailsFaceIsFixedPitch();
     void detailsNamedInTooltips();
+    void detailsOutOfMemoryKeepTheWindow();
     void namesForAssistiveTechnology();
     void errorPointsAtTheFault();
     void errorPointsAtTheFault_data();
@@ -117,7 +119,8 @@ private slots:
     void windowOnItsScreen();
 };
 
-// As the program does before its window opens: Qt's Russian texts, the desktop file id.
+// As the program does before its window opens: Qt's Russian texts, the desktop file id, memory
+// running out in the exact arithmetic as std::bad_alloc.
 void TestMainWindow::initTestCase() { QVERIFY(PrepareApplication(*qApp)); }
 
 void TestMainWindow::formAsDesigned() {
@@ -773,6 +776,35 @@ void TestMainWindow::detailsNamedInTooltips() {
              QStringLiteral("Результат перевода. Подробности перевода: Ctrl+D"));
     QCOMPARE(w.btnTransform->toolTip(),
              QStringLiteral("Перевести число. Подробности перевода: Ctrl+D"));
+}
+
+// The details' exact arithmetic (GMP) finding no memory ended the window with abort(): GMP's
+// allocator calls it, whatever the window promises. Now memory running out there is
+// std::bad_alloc like anywhere else: the click keeps its result, the details say what happened,
+// and the window goes on.
+void TestMainWindow::detailsOutOfMemoryKeepTheWindow() {
+    Window f;
+    Fill(f.w, kHexToDec);
+    Click(f.w);
+    OpenDetails(f.w);
+    // The exact value of 0,77…7 with 3000 sevens has a denominator of 10^3000, about 1.2 KiB.
+    QGuiApplication::clipboard()->setText("0," + QString(3000, u'7'));
+    Fill(f.w, {{"edSrcBase", "10"}, {"edSrcNum", ""}});
+    Box(f.w, "edSrcNum")->paste();
+    {
+        const FailingGmpAllocator failing(1024);
+        Click(f.w);
+        QVERIFY(failing.failures() > 0);
+    }
+    QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("0,77777"));
+    QCOMPARE(DetailsText(f.w), QStringLiteral("std::bad_alloc."));
+
+    // The same click with the memory there: the details whole.
+    Click(f.w);
+    QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("0,77777"));
+    QVERIFY2(DetailsText(f.w).startsWith(QStringLiteral("Ответ: 0,77777\n")),
+             qPrintable(DetailsText(f.w).left(200)));
+    QCOMPARE(f.shown, QStringList());
 }
 
 // What a screen reader reads: a name per box (the two base boxes share a caption), the result

@@ -1,0 +1,5 @@
+#include "boxes/Memory.h"
+
+#include "exact/Memory.h"
+
+void InstallOutOfMemoryHook() { InstallGmpMemoryHook(); }
