@@ -7,12 +7,10 @@
 // past the finite range a result is infinite; an operation without a value (0/0, inf - inf), or
 // with a NaN operand, gives the x87's default NaN. The checked operations the engine calls are in
 // rtl/Extended.h.
-//   SoftExtended(std::uint8_t{1}).div(SoftExtended(std::uint8_t{10})).text() ->
-//   "0xc.ccccccccccccccdp-7" SoftExtended(UINT64_MAX).add(SoftExtended(std::uint8_t{1})).text() ->
-//   "0x8p+61"   2^64 SoftExtended(UINT64_MAX).add(SoftExtended(std::uint8_t{2})).text() ->
-//   "0x8p+61"
-//                                     2^64 + 1 lies halfway between two neighbours: kept even
-//   SoftExtended(0x1p-3L)  does not compile: no floating-point value converts silently
+//   SoftExtended(1u).div(SoftExtended(10u)).text()         -> "0xc.ccccccccccccccdp-7"
+//   SoftExtended(UINT64_MAX).add(SoftExtended(1u)).text()  -> "0x8p+61"   2^64
+//   SoftExtended(UINT64_MAX).add(SoftExtended(2u)).text()  -> "0x8p+61"   2^64 + 1 is a tie: even
+//   SoftExtended(0x1p-3L)      does not compile: no floating-point value converts silently
 #include <bit>
 #include <concepts>
 #include <cstdint>

@@ -5,9 +5,8 @@
 // operation rounds once, to nearest-even at a 64-bit significand while an X87PrecisionScope is
 // held (the engine's entry points hold one); past the finite range a result is infinite. The
 // checked operations the engine calls are in rtl/Extended.h.
-//   X87Extended(std::uint8_t{1}).div(X87Extended(std::uint8_t{10})).text() ->
-//   "0xc.ccccccccccccccdp-7" X87Extended(0x1p-3L)  does not compile: no floating-point value
-//   converts silently
+//   X87Extended(1u).div(X87Extended(10u)).text()  -> "0xc.ccccccccccccccdp-7"
+//   X87Extended(0x1p-3L)      does not compile: no floating-point value converts silently
 #if !defined(__i386__) && !defined(__x86_64__)
 #error "rtl/X87Extended.h is the x87 hardware: x86 and x86-64 only"
 #endif
