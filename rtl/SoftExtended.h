@@ -1,5 +1,5 @@
 #pragma once
-// The 80-bit extended real in software, for every machine (on x86 too, where
+// The 80-bit extended real in software, for every machine (on x86-64 too, where
 // tests/rtl/SoftExtendedTest.cpp holds it to the x87 hardware operation by operation). It is the
 // x87 format and arithmetic with a 64-bit significand and every exception masked: sign, 15-bit
 // biased exponent, 64-bit significand with an explicit integer bit; each operation rounds once
