@@ -6,7 +6,7 @@
 // to nearest-even; results below the normal range are denormals on the 2^-16445 grid (or zero);
 // past the finite range a result is infinite; an operation without a value (0/0, inf - inf), or
 // with a NaN operand, gives the x87's default NaN. The checked operations the engine calls are in
-// rtl/Extended.h.
+// rtl/Extended.h; the interface both share is rtl::ExtendedReal (rtl/ExtendedReal.h).
 //   SoftExtended(1u).div(SoftExtended(10u)).text()         -> "0xc.ccccccccccccccdp-7"
 //   SoftExtended(UINT64_MAX).add(SoftExtended(1u)).text()  -> "0x8p+61"   2^64
 //   SoftExtended(UINT64_MAX).add(SoftExtended(2u)).text()  -> "0x8p+61"   2^64 + 1 is a tie: even
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
 namespace rtl {
@@ -80,5 +81,7 @@ public:
 private:
     Float80 f_{0, 0, false};
 };
+
+static_assert(ExtendedReal<SoftExtended>);
 
 }  // namespace rtl

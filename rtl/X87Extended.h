@@ -1,6 +1,6 @@
 #pragma once
 // The 80-bit extended real in x87 hardware: `long double` on x86-64, the only place in
-// the project where that type appears. Same interface as rtl::SoftExtended (rtl/SoftExtended.h),
+// the project where that type appears. Same interface (rtl/ExtendedReal.h) as rtl::SoftExtended,
 // which tests/rtl/SoftExtendedTest.cpp holds to this one operation by operation. Every
 // operation rounds once, to nearest-even at a 64-bit significand while an X87PrecisionScope is
 // held (the engine's entry points hold one); past the finite range a result is infinite. The
@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
 namespace rtl {
@@ -129,5 +130,7 @@ private:
 
     long double v_ = 0.0L;
 };
+
+static_assert(ExtendedReal<X87Extended>);
 
 }  // namespace rtl

@@ -7,6 +7,7 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "rtl/ExtendedReal.h"
 #include "tests/support/ExtendedLiteral.h"
 #include "tests/support/Outcome.h"
 
@@ -21,6 +22,11 @@ static_assert(!std::is_constructible_v<rtl::Extended, double>);
 static_assert(!std::is_constructible_v<rtl::Extended, float>);
 static_assert(std::is_convertible_v<std::uint8_t, rtl::Extended>);
 static_assert(std::is_convertible_v<std::uint64_t, rtl::Extended>);
+// The stated interface holds for the one the engine uses, and a plain floating or integer type
+// cannot pass for an extended real.
+static_assert(rtl::ExtendedReal<rtl::Extended>);
+static_assert(!rtl::ExtendedReal<long double>);
+static_assert(!rtl::ExtendedReal<std::uint64_t>);
 
 constexpr char kMax[] = "0xf.fffffffffffffffp+16380";  // the largest finite extended real
 

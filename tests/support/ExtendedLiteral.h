@@ -13,9 +13,10 @@
 #include <string_view>
 
 #include "rtl/Extended.h"
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
-template <class E = rtl::Extended>
+template <rtl::ExtendedReal E = rtl::Extended>
 E Ext(std::string_view text) {
     const std::string whole(text);
     const auto bad = [&whole](const char* why) {
