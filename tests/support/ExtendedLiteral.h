@@ -32,8 +32,7 @@ E Ext(std::string_view text) {
     if (text.substr(0, 2) != "0x") throw bad("no 0x");
     text.remove_prefix(2);
 
-    __extension__ typedef unsigned __int128 Uint128;
-    Uint128 m = 0;
+    rtl::Uint128 m = 0;
     long exponent = 0;
     int digits = 0;
     bool point = false;
