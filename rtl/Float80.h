@@ -45,9 +45,9 @@ struct RoundedSignificand {
 // m * 2^-drop rounded to nearest, ties to even, as the extended real rounds every result. The
 // caller picks drop so that m >> drop has at most 64 bits: a larger drop rounds to fewer bits
 // (onto the denormals' grid, say), and from 129 on gives zero; drop <= 0 moves m up exactly, for
-// an m of at most 64 + drop bits. `sticky` says that nonzero bits below m were already dropped, so that
-// the value is m + t with 0 < t < 1 and no tie is exact; it needs drop >= 1. A rounding up that
-// carries out of 64 bits gives 2^63 with one more drop.
+// an m of at most 64 + drop bits. `sticky` says that nonzero bits below m were already dropped,
+// so that the value is m + t with 0 < t < 1 and no tie is exact; it needs drop >= 1. A rounding
+// up that carries out of 64 bits gives 2^63 with one more drop.
 //   RoundToSignificand(2^64 + 1, 1, false)  -> {2^63, 1}        a tie, kept even
 //   RoundToSignificand(2^64 + 3, 1, false)  -> {2^63 + 2, 1}    a tie, up to even
 //   RoundToSignificand(2^64 + 1, 1, true)   -> {2^63 + 1, 1}    more than half: up
