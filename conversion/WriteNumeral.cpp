@@ -15,8 +15,6 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
 // IntToDigit's character, without building a string for a good digit; a value above 15 goes to
 // IntToDigit itself, so the error is its own.
 char DigitChar(std::uint64_t value) {
@@ -46,26 +44,19 @@ Fraction FractionOf(rtl::Extended x) {
 // even, as the extended real rounds it; returns y's integer part and leaves f = y - trunc(y),
 // which is exact. The product needs no rounding below 2^64 * 2^-s, and since f is a multiple of
 // 2^-16445, so is y: any y too small for a normal extended real is exact here as it is there.
+// The rounding is the extended real's own (rtl::RoundToSignificand), inline here.
 std::uint64_t NextDigit(Fraction& f, std::uint8_t base) {
-    Uint128 p = static_cast<Uint128>(f.m) * base;
+    const rtl::Uint128 p = rtl::Uint128{f.m} * base;
+    auto y = static_cast<std::uint64_t>(p);
     long s = f.s;
     const auto high = static_cast<std::uint64_t>(p >> 64);
     if (high != 0) {
         const int drop = 64 - std::countl_zero(high);  // 1..8 bits beyond 64
-        const Uint128 rest = p & ((Uint128{1} << drop) - 1);
-        const Uint128 half = Uint128{1} << (drop - 1);
-        p >>= drop;
-        s -= drop;
-        if (rest > half || (rest == half && (p & 1u) != 0)) {
-            ++p;
-            if (p >> 64 != 0) {  // rounded up to 2^64
-                p >>= 1;
-                --s;
-            }
-        }
+        const rtl::RoundedSignificand rounded = rtl::RoundToSignificand(p, drop, false);
+        y = rounded.significand;
+        s -= rounded.drop;
     }
     // y < base <= 255 while the significand keeps 64 bits, so s > 0 here.
-    const auto y = static_cast<std::uint64_t>(p);
     if (s >= 64) {
         f = {y, s};
         return 0;

@@ -42,9 +42,9 @@ char ExactDigitChar(unsigned value);
 
 // The value of a numeral with an optional repeating part, as a canonical rational.
 //   ExactStrToRational("0,1(6)", 10) -> 1/6
-//   ExactStrToRational(",(9)", 10)   -> 1         a period of the highest digit is the number it
-//   equals ExactStrToRational("z", 36)      -> 35 ExactStrToRational("12(3)", 10)  throws      a
-//   parenthesis in the integer part
+//   ExactStrToRational(",(9)", 10)   -> 1         a period of the highest digit: 0,999... is 1
+//   ExactStrToRational("z", 36)      -> 35
+//   ExactStrToRational("12(3)", 10)  throws      a parenthesis in the integer part
 // Throws rtl::Exception "ExactStrToRational. ..." for an empty text or a base outside 2..36
 // (checked in that order, before any character); rtl::ENumeralError with the same tag at the first
 // character that is wrong, scanning from the left: unknown symbol, digit not below the base,

@@ -1,8 +1,9 @@
 #pragma once
 // rtl::Extended, the 80-bit extended real the engine computes in (64-bit significand, 15-bit
 // exponent), and its checked arithmetic. Two implementations with one interface: the x87
-// hardware (rtl/X87Extended.h) on x86 and x86-64 by default, and software (rtl/SoftExtended.h)
-// everywhere else, or on x86 when built with RADIXCONV_SOFT_EXTENDED; both give the same bits.
+// hardware (rtl/X87Extended.h) on x86-64 by default, and software (rtl/SoftExtended.h) everywhere
+// else, or on x86-64 when built with RADIXCONV_SOFT_EXTENDED; both give the same bits. The build
+// makes the choice (cmake/Extended.cmake) and hands it over as RADIXCONV_EXTENDED_X87, 1 or 0.
 // Every checked operation rounds once to nearest-even; a result beyond the finite range raises
 // instead of becoming infinite.
 //   ExtMul(2^16000, 2^400)  throws EOverflow
@@ -13,15 +14,19 @@
 // unit's precision and rounding; in software it does nothing.
 #include <cstdint>
 
-#if defined(RADIXCONV_SOFT_EXTENDED) || !(defined(__i386__) || defined(__x86_64__))
-#include "rtl/SoftExtended.h"
-#else
+#if !defined(RADIXCONV_EXTENDED_X87)
+#error "RADIXCONV_EXTENDED_X87 comes with the rtl target: link rtl to use rtl::Extended"
+#elif RADIXCONV_EXTENDED_X87
 #include "rtl/X87Extended.h"
-#endif
 
 namespace rtl {
+using Extended = X87Extended;
+using ExtendedFpuScope = X87PrecisionScope;
+}  // namespace rtl
+#else
+#include "rtl/SoftExtended.h"
 
-#if defined(RADIXCONV_SOFT_EXTENDED) || !(defined(__i386__) || defined(__x86_64__))
+namespace rtl {
 using Extended = SoftExtended;
 // Software arithmetic has no unit to set up. The constructor and destructor are user-provided
 // so that a scope held for its lifetime alone is not taken for an unused variable.
@@ -32,10 +37,10 @@ public:
     ExtendedFpuScope(const ExtendedFpuScope&) = delete;
     ExtendedFpuScope& operator=(const ExtendedFpuScope&) = delete;
 };
-#else
-using Extended = X87Extended;
-using ExtendedFpuScope = X87PrecisionScope;
+}  // namespace rtl
 #endif
+
+namespace rtl {
 
 Extended ExtAdd(Extended a, Extended b);  // EOverflow
 Extended ExtSub(Extended a, Extended b);  // EOverflow

@@ -7,6 +7,7 @@
 //   one eighth          -> {0x8000000000000000, 16380, false}
 //   smallest denormal   -> {1, 0, false}                      2^-16445
 // Float80ToText writes the fields as a hexadecimal real: one tenth is "0xc.ccccccccccccccdp-7".
+// RoundToSignificand is the format's one rounding, for every piece of code that rounds to it.
 #include <cstdint>
 #include <string>
 
@@ -25,9 +26,50 @@ struct Float80 {
     bool negative;
 };
 
+// An unsigned 128-bit integer, wide enough for the exact product of two significands: a
+// compiler extension (GCC and Clang on 64-bit targets and on WebAssembly) that the build needs.
+__extension__ typedef unsigned __int128 Uint128;
+
 // The power of two of the significand's lowest bit for a biased exponent.
 constexpr long Float80Scale(std::uint16_t exponent) {
     return long{exponent == 0 ? std::uint16_t{1} : exponent} - kFloat80Bias - kFloat80FractionBits;
+}
+
+// A significand of at most 64 bits from RoundToSignificand, and how far it was moved: it stands
+// for significand * 2^drop in the units of the integer it was rounded from.
+struct RoundedSignificand {
+    std::uint64_t significand;
+    long drop;
+};
+
+// m * 2^-drop rounded to nearest, ties to even, as the extended real rounds every result. The
+// caller picks drop so that m >> drop has at most 64 bits: a larger drop rounds to fewer bits
+// (onto the denormals' grid, say), and from 129 on gives zero; drop <= 0 moves m up exactly, for
+// an m of at most 64 + drop bits. `sticky` says that nonzero bits below m were already dropped,
+// so that the value is m + t with 0 < t < 1 and no tie is exact; it needs drop >= 1. A rounding
+// up that carries out of 64 bits gives 2^63 with one more drop.
+//   RoundToSignificand(2^64 + 1, 1, false)  -> {2^63, 1}        a tie, kept even
+//   RoundToSignificand(2^64 + 3, 1, false)  -> {2^63 + 2, 1}    a tie, up to even
+//   RoundToSignificand(2^64 + 1, 1, true)   -> {2^63 + 1, 1}    more than half: up
+//   RoundToSignificand(2^65 - 1, 1, false)  -> {2^63, 2}        carried out of 64 bits
+// Inline, since the fraction digits of a conversion round once per digit through it.
+constexpr RoundedSignificand RoundToSignificand(Uint128 m, long drop, bool sticky) {
+    if (drop <= 0) return {static_cast<std::uint64_t>(m << -drop), drop};
+    Uint128 q = 0;
+    Uint128 rest = m;
+    Uint128 half = 0;
+    if (drop < 128) {
+        q = m >> drop;
+        rest = m & ((Uint128{1} << drop) - 1);
+        half = Uint128{1} << (drop - 1);
+    } else if (drop == 128) {
+        half = Uint128{1} << 127;
+    }
+    // From drop 129 on, all of m lies below half the lowest bit: it rounds down to zero.
+    const bool up = drop > 128 ? false : rest > half || (rest == half && (sticky || (q & 1u) != 0));
+    if (up) ++q;
+    if (q >> 64 != 0) return {static_cast<std::uint64_t>(q >> 1), drop + 1};  // q was 2^64
+    return {static_cast<std::uint64_t>(q), drop};
 }
 
 // The value as "[-]0x<h>[.<hhh>]p<+|-><exponent>": the significand as 16 hexadecimal digits, the

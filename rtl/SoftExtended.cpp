@@ -6,8 +6,6 @@
 namespace rtl {
 namespace {
 
-__extension__ typedef unsigned __int128 Uint128;
-
 // The x87's default NaN, its answer to 0/0 and inf - inf ("real indefinite").
 constexpr Float80 kDefaultNaN{0xC000000000000000u, kFloat80MaxExponent, true};
 
@@ -36,6 +34,7 @@ Unpacked Normalized(Unpacked u) {
 // when `sticky` (nonzero bits were dropped below m) and is 0 otherwise, rounded to nearest-even
 // onto a 64-bit significand, or onto the 2^-16445 grid of the denormals, with the sign given.
 // A caller that passes `sticky` keeps at least one bit of m below the significand it rounds to.
+// Here is where the lowest bit falls; the rounding itself is the format's (rtl/Float80.h).
 SoftExtended Round(bool negative, Uint128 m, long scale, bool sticky) {
     if (m == 0) return Zero(negative);
     const auto high = static_cast<std::uint64_t>(m >> 64);
@@ -44,32 +43,10 @@ SoftExtended Round(bool negative, Uint128 m, long scale, bool sticky) {
     // The scale of the result's lowest bit: 64 bits below the top, never below the denormal grid.
     long lowest = scale + width - 64;
     if (lowest < kFloat80MinScale) lowest = kFloat80MinScale;
-    const long drop = lowest - scale;
+    const RoundedSignificand rounded = RoundToSignificand(m, lowest - scale, sticky);
+    const std::uint64_t significand = rounded.significand;
+    lowest = scale + rounded.drop;  // one more where the rounding carried out of 64 bits
 
-    Uint128 q = 0;
-    if (drop <= 0) {
-        q = m << -drop;  // exact: m has no more than 64 - (-drop) bits here
-    } else {
-        Uint128 rest = m;
-        Uint128 half = 0;
-        if (drop < 128) {
-            q = m >> drop;
-            rest = m & ((Uint128{1} << drop) - 1);
-            half = Uint128{1} << (drop - 1);
-        } else if (drop == 128) {
-            half = Uint128{1} << 127;
-        }
-        // From drop 129 on, all of m lies below half the lowest bit: it rounds down to zero.
-        const bool up =
-            drop > 128 ? false : rest > half || (rest == half && (sticky || (q & 1u) != 0));
-        if (up) ++q;
-        if (q >> 64 != 0) {  // rounded up to 2^64: one bit fewer, exactly
-            q >>= 1;
-            ++lowest;
-        }
-    }
-
-    const auto significand = static_cast<std::uint64_t>(q);
     if (significand == 0) return Zero(negative);
     if ((significand & kFloat80IntegerBit) == 0)  // below the normal range: a denormal
         return SoftExtended::FromFields({significand, 0, negative});

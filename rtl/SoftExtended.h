@@ -1,23 +1,22 @@
 #pragma once
-// The 80-bit extended real in software, for every machine (on x86 too, where
+// The 80-bit extended real in software, for every machine (on x86-64 too, where
 // tests/rtl/SoftExtendedTest.cpp holds it to the x87 hardware operation by operation). It is the
 // x87 format and arithmetic with a 64-bit significand and every exception masked: sign, 15-bit
 // biased exponent, 64-bit significand with an explicit integer bit; each operation rounds once
 // to nearest-even; results below the normal range are denormals on the 2^-16445 grid (or zero);
 // past the finite range a result is infinite; an operation without a value (0/0, inf - inf), or
 // with a NaN operand, gives the x87's default NaN. The checked operations the engine calls are in
-// rtl/Extended.h.
-//   SoftExtended(std::uint8_t{1}).div(SoftExtended(std::uint8_t{10})).text() ->
-//   "0xc.ccccccccccccccdp-7" SoftExtended(UINT64_MAX).add(SoftExtended(std::uint8_t{1})).text() ->
-//   "0x8p+61"   2^64 SoftExtended(UINT64_MAX).add(SoftExtended(std::uint8_t{2})).text() ->
-//   "0x8p+61"
-//                                     2^64 + 1 lies halfway between two neighbours: kept even
-//   SoftExtended(0x1p-3L)  does not compile: no floating-point value converts silently
+// rtl/Extended.h; the interface both share is rtl::ExtendedReal (rtl/ExtendedReal.h).
+//   SoftExtended(1u).div(SoftExtended(10u)).text()         -> "0xc.ccccccccccccccdp-7"
+//   SoftExtended(UINT64_MAX).add(SoftExtended(1u)).text()  -> "0x8p+61"   2^64
+//   SoftExtended(UINT64_MAX).add(SoftExtended(2u)).text()  -> "0x8p+61"   2^64 + 1 is a tie: even
+//   SoftExtended(0x1p-3L)      does not compile: no floating-point value converts silently
 #include <bit>
 #include <concepts>
 #include <cstdint>
 #include <string>
 
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
 namespace rtl {
@@ -82,5 +81,7 @@ public:
 private:
     Float80 f_{0, 0, false};
 };
+
+static_assert(ExtendedReal<SoftExtended>);
 
 }  // namespace rtl

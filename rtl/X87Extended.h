@@ -1,17 +1,12 @@
 #pragma once
-// The 80-bit extended real in x87 hardware: `long double` on x86 and x86-64, the only place in
-// the project where that type appears. Same interface as rtl::SoftExtended (rtl/SoftExtended.h),
+// The 80-bit extended real in x87 hardware: `long double` on x86-64, the only place in
+// the project where that type appears. Same interface (rtl/ExtendedReal.h) as rtl::SoftExtended,
 // which tests/rtl/SoftExtendedTest.cpp holds to this one operation by operation. Every
 // operation rounds once, to nearest-even at a 64-bit significand while an X87PrecisionScope is
 // held (the engine's entry points hold one); past the finite range a result is infinite. The
 // checked operations the engine calls are in rtl/Extended.h.
-//   X87Extended(std::uint8_t{1}).div(X87Extended(std::uint8_t{10})).text() ->
-//   "0xc.ccccccccccccccdp-7" X87Extended(0x1p-3L)  does not compile: no floating-point value
-//   converts silently
-#if !defined(__i386__) && !defined(__x86_64__)
-#error "rtl/X87Extended.h is the x87 hardware: x86 and x86-64 only"
-#endif
-
+//   X87Extended(1u).div(X87Extended(10u)).text()  -> "0xc.ccccccccccccccdp-7"
+//   X87Extended(0x1p-3L)      does not compile: no floating-point value converts silently
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -19,13 +14,16 @@
 #include <limits>
 #include <string>
 
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
 namespace rtl {
 
+// The hardware's format, stated: where `long double` is another one, this is the wrong header
+// for the machine, and the build computes in software there (cmake/Extended.cmake).
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
-              "the x87 path needs long double to be the 80-bit extended real (x86 / x86-64); "
+              "the x87 path needs long double to be the 80-bit extended real (x86-64); "
               "build with RADIXCONV_SOFT_EXTENDED=ON elsewhere");
 
 // Puts the x87 unit into 64-bit significand precision, round to nearest-even, all exceptions
@@ -132,5 +130,7 @@ private:
 
     long double v_ = 0.0L;
 };
+
+static_assert(ExtendedReal<X87Extended>);
 
 }  // namespace rtl

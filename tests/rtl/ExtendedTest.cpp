@@ -7,6 +7,8 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
+#include "rtl/ExtendedReal.h"
+#include "rtl/Float80.h"
 #include "tests/support/ExtendedLiteral.h"
 #include "tests/support/Outcome.h"
 
@@ -21,6 +23,11 @@ static_assert(!std::is_constructible_v<rtl::Extended, double>);
 static_assert(!std::is_constructible_v<rtl::Extended, float>);
 static_assert(std::is_convertible_v<std::uint8_t, rtl::Extended>);
 static_assert(std::is_convertible_v<std::uint64_t, rtl::Extended>);
+// The stated interface holds for the one the engine uses, and a plain floating or integer type
+// cannot pass for an extended real.
+static_assert(rtl::ExtendedReal<rtl::Extended>);
+static_assert(!rtl::ExtendedReal<long double>);
+static_assert(!rtl::ExtendedReal<std::uint64_t>);
 
 constexpr char kMax[] = "0xf.fffffffffffffffp+16380";  // the largest finite extended real
 
@@ -147,6 +154,44 @@ TEST(Extended, RoundsOnceToNearestEven) {
                                 : op == "mul" ? a.mul(b)
                                               : a.div(b);
         EXPECT_EQ(r.text(), row.expected);
+    }
+}
+
+// The rounding itself, on 128-bit integers: where the bits fall, ties, the sticky bits below, the
+// carry out of 64 bits, a drop that leaves fewer bits (the denormals) or none.
+TEST(RoundToSignificand, RoundsToNearestEvenAtTheGivenDrop) {
+    constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    const struct {
+        const char* name;
+        std::uint64_t high;  // m = high * 2^64 + low
+        std::uint64_t low;
+        long drop;
+        bool sticky;
+        std::uint64_t significand;
+        long expectedDrop;
+    } kRows[] = {
+        {"fits_unmoved", 0, kAll, 0, false, kAll, 0},
+        {"moved_up_exactly", 0, 0xFF, -56, false, 0xFF00000000000000u, -56},
+        {"tie_kept_even", 1, 1, 1, false, kTop, 1},
+        {"tie_up_to_even", 1, 3, 1, false, kTop + 2, 1},
+        {"tie_with_sticky_rounds_up", 1, 1, 1, true, kTop + 1, 1},
+        {"below_the_tie_rounds_down", 0xFF, 0x7F, 8, false, 0xFF00000000000000u, 8},
+        {"above_the_tie_rounds_up", 0xFF, 0x81, 8, false, 0xFF00000000000001u, 8},
+        {"carry_out_of_64_bits", 1, kAll, 1, false, kTop, 2},
+        // 255 * (2^64 - 1), the largest product of the fraction digits' loop.
+        {"largest_digit_product", 0xFE, 0xFFFFFFFFFFFFFF01u, 8, false, 0xFEFFFFFFFFFFFFFFu, 8},
+        {"fewer_bits_tie_up_to_even", 0, 0x180, 8, false, 2, 8},
+        {"whole_word_dropped_tie_is_zero", kTop, 0, 128, false, 0, 128},
+        {"whole_word_dropped_sticky_is_one", kTop, 0, 128, true, 1, 128},
+        {"far_below_is_zero", kAll, kAll, 129, true, 0, 129},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const rtl::Uint128 m = (rtl::Uint128{row.high} << 64) | row.low;
+        const rtl::RoundedSignificand r = rtl::RoundToSignificand(m, row.drop, row.sticky);
+        EXPECT_EQ(r.significand, row.significand);
+        EXPECT_EQ(r.drop, row.expectedDrop);
     }
 }
 

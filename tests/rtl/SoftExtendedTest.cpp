@@ -1,4 +1,4 @@
-// The software extended real against the x87 hardware, in one binary (x86 and x86-64 only):
+// The software extended real against the x87 hardware, in one binary (x86-64 only):
 // every operation on a table of edge operands, each with each, and on seeded random operands
 // drawn where the rounding has its cases (ties, carries out of the significand, the denormal
 // boundary, the top of the range). Any difference in a bit, a sign or a special value fails.

@@ -13,9 +13,10 @@
 #include <string_view>
 
 #include "rtl/Extended.h"
+#include "rtl/ExtendedReal.h"
 #include "rtl/Float80.h"
 
-template <class E = rtl::Extended>
+template <rtl::ExtendedReal E = rtl::Extended>
 E Ext(std::string_view text) {
     const std::string whole(text);
     const auto bad = [&whole](const char* why) {
@@ -31,8 +32,7 @@ E Ext(std::string_view text) {
     if (text.substr(0, 2) != "0x") throw bad("no 0x");
     text.remove_prefix(2);
 
-    __extension__ typedef unsigned __int128 Uint128;
-    Uint128 m = 0;
+    rtl::Uint128 m = 0;
     long exponent = 0;
     int digits = 0;
     bool point = false;
