@@ -32,20 +32,6 @@ std::string FaultLinesOf(const BoxTexts& boxes, const ClickFault& fault, const s
     return text + hints;
 }
 
-const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
-    switch (box) {
-        case BoxName::SrcBase:
-            return boxes.srcBase;
-        case BoxName::SrcNum:
-            return boxes.srcNum;
-        case BoxName::TrgBase:
-            return boxes.trgBase;
-        case BoxName::TrgPrecision:
-            return boxes.trgPrecision;
-    }
-    return boxes.srcNum;
-}
-
 ExactShape ShapeOf(ExactKind kind) {
     switch (kind) {
         case ExactKind::Exact:
@@ -152,6 +138,12 @@ const std::string& BoxClick::faultLines() const {
     return *m.faultLines;
 }
 
+void BoxClick::sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const {
+    if (part.fault)
+        part.faultLines =
+            FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, srcBase, digits));
+}
+
 const ClickPart& BoxClick::exact() const { return exactPart(onOutOfMemory_); }
 
 const ClickPart& BoxClick::exactPart(OnOutOfMemory onOutOfMemory) const {
@@ -175,9 +167,7 @@ const ClickPart& BoxClick::exactPart(OnOutOfMemory onOutOfMemory) const {
                 part.status = ExactStatusText(*m.exactNumber);
             });
         }
-        if (part.fault)
-            part.faultLines = FaultLinesOf(
-                boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+        sayFault(part, n.srcBase, DigitSet::Exact);
     }
     m.exact = std::move(part);
     return *m.exact;
@@ -219,9 +209,7 @@ const ClickPart& BoxClick::workingPart(OnOutOfMemory onOutOfMemory) const {
             part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory));
             m.extended = working.number;
         });
-        if (part.fault)
-            part.faultLines =
-                FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase));
+        sayFault(part, n.srcBase, DigitSet::Window);
     }
     m.working = std::move(part);
     return *m.working;
@@ -241,9 +229,7 @@ const ClickPart& BoxClick::exactWorking() const {
                 TransformExactSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
             part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory_));
         });
-        if (part.fault)
-            part.faultLines = FaultLinesOf(
-                boxes_, *part.fault, HintLines(boxes_, *part.fault, n.srcBase, DigitSet::Exact));
+        sayFault(part, n.srcBase, DigitSet::Exact);
     }
     m.exactWorking = std::move(part);
     return *m.exactWorking;

@@ -14,6 +14,7 @@
 // nothing, and a part made on demand holds it as its fault. Under OnOutOfMemory::Throw,
 // std::bad_alloc is thrown on, so the command line can end with its own status.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
+#include "boxes/Hints.h"
 #include "boxes/Outcome.h"
 
 // What the details say before the first click.
@@ -132,6 +134,8 @@ private:
     const ClickPart& workingPart(OnOutOfMemory onOutOfMemory) const;
     const std::string& typedDecimal(OnOutOfMemory onOutOfMemory) const;
     std::string detailsText() const;
+    // A part's fault (if any) in the command line's words, with the hints for `digits`.
+    void sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const;
 
     BoxTexts boxes_;
     ClickOutcome outcome_;

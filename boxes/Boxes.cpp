@@ -2,6 +2,20 @@
 
 #include "rtl/StrToInt.h"
 
+const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
+    switch (box) {
+        case BoxName::SrcBase:
+            return boxes.srcBase;
+        case BoxName::SrcNum:
+            return boxes.srcNum;
+        case BoxName::TrgBase:
+            return boxes.trgBase;
+        case BoxName::TrgPrecision:
+            return boxes.trgPrecision;
+    }
+    return boxes.srcNum;
+}
+
 std::uint8_t BoxToByte(std::string_view text) {
     // Reduction modulo 256 is defined for conversions to an unsigned type.
     return static_cast<std::uint8_t>(rtl::StrToInt(text));

@@ -33,6 +33,10 @@ private:
     std::shared_ptr<const std::string> text_;  // shared, so that copying cannot throw
 };
 
+// The text of one of the boxes.
+//   BoxText({"16", "1A,8", "10", "5"}, BoxName::TrgBase) -> "10"
+const std::string& BoxText(const BoxTexts& boxes, BoxName box);
+
 // A box's integer (rtl::StrToInt) reduced to its low 8 bits.
 //   BoxToByte("266") -> 10     BoxToByte("-1") -> 255     BoxToByte("$10") -> 16
 // Throws rtl::EConvertError naming the whole text.

@@ -67,20 +67,6 @@ const char* BlankAt(std::string_view text, bool atEnd) {
     return nullptr;
 }
 
-const std::string& BoxText(const BoxTexts& boxes, BoxName box) {
-    switch (box) {
-        case BoxName::SrcBase:
-            return boxes.srcBase;
-        case BoxName::SrcNum:
-            return boxes.srcNum;
-        case BoxName::TrgBase:
-            return boxes.trgBase;
-        case BoxName::TrgPrecision:
-            return boxes.trgPrecision;
-    }
-    return boxes.srcNum;
-}
-
 // The character hints for the numeral's byte `position`, read in `base`.
 std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
                            std::optional<std::uint8_t> base, DigitSet digits) {
