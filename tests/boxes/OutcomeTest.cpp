@@ -133,10 +133,10 @@ TEST(BoxesToOutcome, ConsumingFormRecyclesItsStorage) {
 // The in-place form took the numeral away, so the fault could not count the character at
 // fault in it: the numeral stays in its box, and the fault names the character.
 TEST(BoxesToOutcome, InPlaceFormKeepsTheNumeral) {
-    BoxTexts boxes{"16",
-                   "e\xCC\x81"
-                   "G",
-                   "10", "0"};
+    const BoxTexts boxes{"16",
+                         "e\xCC\x81"
+                         "G",
+                         "10", "0"};
     ClickOutcome outcome;
     BoxesToOutcome(boxes, outcome);
     EXPECT_EQ(boxes.srcNum,
@@ -147,12 +147,13 @@ TEST(BoxesToOutcome, InPlaceFormKeepsTheNumeral) {
     ASSERT_TRUE(outcome.fault->character.has_value());
     EXPECT_EQ(outcome.fault->character->number, 1u);
 
-    boxes.srcNum = "1A,8";
-    boxes.trgPrecision = "5";
-    BoxesToOutcome(boxes, outcome);
+    // The same outcome again, for a numeral that converts. A box of its own: GCC 12 at -O3
+    // misreads a literal assigned to the numeral here as an overlapping copy.
+    const BoxTexts good{"16", "1A,8", "10", "5"};
+    BoxesToOutcome(good, outcome);
     EXPECT_FALSE(outcome.fault.has_value());
     EXPECT_EQ(outcome.result, "26,5");
-    EXPECT_EQ(boxes.srcNum, "1A,8");
+    EXPECT_EQ(good.srcNum, "1A,8");
 }
 
 }  // namespace
