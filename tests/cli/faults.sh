@@ -189,6 +189,8 @@ row utf16le_mark       1 "" "$(encoding UTF-16LE)$nl" 'printf "16\tFF\t10\t0\n" 
 row utf16be            1 "" "$(encoding UTF-16BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-16BE | "$cli" --batch'
 row utf32le_mark       1 "" "$(encoding UTF-32LE)$nl" 'printf "\xFF\xFE\0\0001\0\0\0" | "$cli" --exact --batch'
 row utf32be            1 "" "$(encoding UTF-32BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-32BE | "$cli" --batch'
+# One NUL in a short first line is that line's fault, not UTF-16: every line gets its answer.
+row nul_short_first_line 1 "error: '' is not a valid integer value.${nl}26,5$nl" "" 'printf "\t\0\t\t\n16\t1A,8\t10\t5\n" | "$cli" --batch'
 # Hidden controls in quoted text: C1 (U+009B is a CSI), bidirectional, bytes that are not UTF-8.
 row hidden_controls    1 "error: '\\u{009B}2J' is not a valid integer value.${nl}error: 'a\\u{202E}b\\u{2066}' is not a valid integer value.${nl}error: '\\xFF\\xC3' is not a valid integer value.${nl}error: 'щ…' is not a valid integer value.$nl" "" \
   'printf "\xC2\x9B2J\t1\t10\t0\na\xE2\x80\xAEb\xE2\x81\xA6\t1\t10\t0\n\xFF\xC3\t1\t10\t0\n\xD1\x89\xE2\x80\xA6\t1\t10\t0\n" | "$cli" --batch'
