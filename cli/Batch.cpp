@@ -114,6 +114,13 @@ public:
         notesLeftOut_ = 0;
     }
 
+    // Gives back the memory of the last line's boxes, outcome and answer.
+    void releaseBuffers() {
+        boxes_ = BoxTexts{};
+        outcome_ = ClickOutcome{};
+        answer_ = std::string{};
+    }
+
     bool allConverted() const { return allConverted_; }
 
 private:
@@ -248,7 +255,11 @@ int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction&
         converter.finish();
         throw;
     } catch (const std::bad_alloc&) {
+        // The answers made so far, and the count of the bad characters not named, as after a
+        // read error; the line's buffers go first, so the note has room to be written.
         out.flush();
+        converter.releaseBuffers();
+        converter.finish();
         throw;
     } catch (const EStopped&) {
         // The answers made so far, whole; the line being read gets none.

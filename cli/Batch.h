@@ -33,7 +33,9 @@
 // Returns 0 if every line converted, 1 otherwise. A read error throws EIoError after the lines
 // read whole before it have been answered and written out; a line it cut gets no answer. A
 // write error throws at the first write that fails (EIoError, EOutputClosed); running out of
-// memory throws std::bad_alloc after the answers made so far have been written out.
+// memory throws std::bad_alloc after the answers made so far have been written out. Whichever
+// ends it, a read error, a stop signal or memory, the batch first notes the count of the bad
+// characters it did not name.
 #include <cstddef>
 #include <cstdio>
 #include <functional>

@@ -249,6 +249,33 @@ TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
     EXPECT_EQ(run.thrown, "bad_alloc");
 }
 
+// Memory running out ended the batch without the count of the bad characters it had not named:
+// that note is written as at the batch's end, after the answers.
+TEST(BatchIo, OutOfMemoryKeepsTheCountOfUnnamedBadCharacters) {
+    std::string input;
+    for (int i = 0; i < 103; ++i) input += "2\t102\t10\t0\n";
+    input += "3\t1\t10\t0\n16\tFF\t10\t0\n";
+    ScriptedInput script({{input}});
+    RecordingOutput sink;
+    Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    const LineConversion convert = [](const BoxTexts& boxes, ClickOutcome& outcome) {
+        if (boxes.srcBase == "3") throw std::bad_alloc();
+        BoxesToOutcome(boxes, outcome);
+    };
+    std::vector<std::string> notes;
+    EXPECT_THROW(
+        RunBatch(in, out, convert, [&](std::string_view line) { notes.emplace_back(line); }),
+        std::bad_alloc);
+    std::string answers;
+    for (int i = 0; i < 103; ++i)
+        answers += "error: DigitToInt. В данной системе счисления нет такой цифры!\n";
+    EXPECT_EQ(sink.written, answers);
+    ASSERT_EQ(notes.size(), 101u);
+    EXPECT_EQ(notes[99], "radixconv-cli: строка 100: символ '2' в позиции 3 числа\n");
+    EXPECT_EQ(notes[100], "radixconv-cli: ещё строк с неверным символом в числе: 3\n");
+}
+
 // Control bytes quoted from a box are escaped, so every answer stays one printable line.
 TEST(BatchIo, ControlBytesInMessagesAreEscaped) {
     ScriptedInput script(
