@@ -17,12 +17,31 @@
 
 namespace {
 
+// Whether `first` is ASCII text written in units of `width` bytes (2 or 4), each unit's
+// character byte at `at` (0 little-endian, width - 1 big-endian) and its other bytes NUL, cut
+// before the character byte of the '\n' unit that ended it. The character bytes are printable
+// (a TAB between the fields and a CR before the newline included), and there is one at least.
+//   ("1\x006\x00", 2, 0)      -> true    "16" in UTF-16LE
+//   ("\x001\x006\x00", 2, 1)  -> true    "16" in UTF-16BE, less the newline's last byte
+//   ("\t\x00\t\t", 2, 0)      -> false   the second unit's upper byte is no NUL
+bool IsAsciiInUnits(std::string_view first, std::size_t width, std::size_t at) {
+    // The newline that ended the line stands where a character byte would.
+    if (first.size() % width != at || first.size() < width) return false;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(first[i]);
+        const bool printable = byte == '\t' || byte == '\r' || (byte >= 0x20 && byte <= 0x7E);
+        if (i % width == at ? !printable : byte != 0) return false;
+    }
+    return true;
+}
+
 // The encoding of a batch input that is UTF-16 or UTF-32 rather than UTF-8, told from the start
-// of its first line (the bytes before the first '\n'): its byte-order mark, else NUL bytes in a
-// quarter of it or more, told apart by where they stand (ASCII text in UTF-16 has one NUL beside
-// each byte). Empty for any other input.
+// of its first line (the bytes before the first '\n'): its byte-order mark, else the NUL bytes
+// beside every character of a line of ASCII text in those encodings. Empty for any other input:
+// a NUL elsewhere is a bad box text, answered on its line.
 //   "\xFF\xFE1\x006\x00"    -> "UTF-16LE"
 //   "\x00\x00\x001\x00..."  -> "UTF-32BE"
+//   "\t\x00\t\t"           -> ""        one NUL in four bytes, not beside every character
 //   "16\tFF\t10\t0"        -> ""
 std::string_view ForeignEncoding(std::string_view first) {
     const auto starts = [&](std::string_view mark) { return first.substr(0, mark.size()) == mark; };
@@ -31,14 +50,11 @@ std::string_view ForeignEncoding(std::string_view first) {
     if (starts("\0\0\xFE\xFF"sv)) return "UTF-32BE";
     if (starts("\xFF\xFE"sv)) return "UTF-16LE";
     if (starts("\xFE\xFF"sv)) return "UTF-16BE";
-    // A NUL or two in a line is a bad box text, answered as such; text in UTF-16 or UTF-32
-    // has a NUL in at least every fourth byte.
-    const auto nuls = static_cast<std::size_t>(std::count(first.begin(), first.end(), '\0'));
-    if (nuls == 0 || nuls * 4 < first.size()) return {};
-    if (first.size() >= 4 && first[0] != '\0' && first.substr(1, 3) == "\0\0\0"sv)
-        return "UTF-32LE";
-    if (first.size() >= 4 && first.substr(0, 3) == "\0\0\0"sv) return "UTF-32BE";
-    return first[0] == '\0' ? "UTF-16BE" : "UTF-16LE";
+    if (IsAsciiInUnits(first, 4, 0)) return "UTF-32LE";
+    if (IsAsciiInUnits(first, 4, 3)) return "UTF-32BE";
+    if (IsAsciiInUnits(first, 2, 0)) return "UTF-16LE";
+    if (IsAsciiInUnits(first, 2, 1)) return "UTF-16BE";
+    return {};
 }
 
 class LineConverter {
@@ -96,6 +112,13 @@ public:
             note_("radixconv-cli: ещё строк с неверным символом в числе: " +
                   std::to_string(notesLeftOut_) + "\n");
         notesLeftOut_ = 0;
+    }
+
+    // Gives back the memory of the last line's boxes, outcome and answer.
+    void releaseBuffers() {
+        boxes_ = BoxTexts{};
+        outcome_ = ClickOutcome{};
+        answer_ = std::string{};
     }
 
     bool allConverted() const { return allConverted_; }
@@ -232,7 +255,11 @@ int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction&
         converter.finish();
         throw;
     } catch (const std::bad_alloc&) {
+        // The answers made so far, and the count of the bad characters not named, as after a
+        // read error; the line's buffers go first, so the note has room to be written.
         out.flush();
+        converter.releaseBuffers();
+        converter.finish();
         throw;
     } catch (const EStopped&) {
         // The answers made so far, whole; the line being read gets none.

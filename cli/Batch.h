@@ -24,14 +24,18 @@
 // A bad character of a numeral (a fault with a position) gets one more line, through `note`
 // (standard error): "radixconv-cli: строка 3: символ 'G' в позиции 5 числа", the character
 // escaped as above; at most 100 such lines, then one with the count of the rest.
-// An input in UTF-16 or UTF-32 (its byte-order mark, or NUL bytes in its first line) throws
-// EForeignEncoding before anything is written.
+// An input in UTF-16 or UTF-32 (its byte-order mark, or a first line of ASCII text with the NUL
+// bytes of those encodings beside every character) throws EForeignEncoding before anything is
+// written; any other NUL is a bad box text, answered on its line:
+//   "\t\0\t\t\n16\t1A,8\t10\t5\n" -> "error: '' is not a valid integer value.\n26,5\n"
 // A stop signal (cli/Io.h) throws EStopped once the answers made so far are written out; the
 // line being read gets none.
 // Returns 0 if every line converted, 1 otherwise. A read error throws EIoError after the lines
 // read whole before it have been answered and written out; a line it cut gets no answer. A
 // write error throws at the first write that fails (EIoError, EOutputClosed); running out of
-// memory throws std::bad_alloc after the answers made so far have been written out.
+// memory throws std::bad_alloc after the answers made so far have been written out. Whichever
+// ends it, a read error, a stop signal or memory, the batch first notes the count of the bad
+// characters it did not name.
 #include <cstddef>
 #include <cstdio>
 #include <functional>

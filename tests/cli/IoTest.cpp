@@ -249,6 +249,33 @@ TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
     EXPECT_EQ(run.thrown, "bad_alloc");
 }
 
+// Memory running out ended the batch without the count of the bad characters it had not named:
+// that note is written as at the batch's end, after the answers.
+TEST(BatchIo, OutOfMemoryKeepsTheCountOfUnnamedBadCharacters) {
+    std::string input;
+    for (int i = 0; i < 103; ++i) input += "2\t102\t10\t0\n";
+    input += "3\t1\t10\t0\n16\tFF\t10\t0\n";
+    ScriptedInput script({{input}});
+    RecordingOutput sink;
+    Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+    Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+    const LineConversion convert = [](const BoxTexts& boxes, ClickOutcome& outcome) {
+        if (boxes.srcBase == "3") throw std::bad_alloc();
+        BoxesToOutcome(boxes, outcome);
+    };
+    std::vector<std::string> notes;
+    EXPECT_THROW(
+        RunBatch(in, out, convert, [&](std::string_view line) { notes.emplace_back(line); }),
+        std::bad_alloc);
+    std::string answers;
+    for (int i = 0; i < 103; ++i)
+        answers += "error: DigitToInt. В данной системе счисления нет такой цифры!\n";
+    EXPECT_EQ(sink.written, answers);
+    ASSERT_EQ(notes.size(), 101u);
+    EXPECT_EQ(notes[99], "radixconv-cli: строка 100: символ '2' в позиции 3 числа\n");
+    EXPECT_EQ(notes[100], "radixconv-cli: ещё строк с неверным символом в числе: 3\n");
+}
+
 // Control bytes quoted from a box are escaped, so every answer stays one printable line.
 TEST(BatchIo, ControlBytesInMessagesAreEscaped) {
     ScriptedInput script(
@@ -392,6 +419,35 @@ const EncodingRow kEncodings[] = {
                  "2\t1\t10\t0\n",
                  10),
      "error: '1\\x002' is not a valid integer value.\n", ""},
+    // One NUL in the four bytes of a short first line was taken for UTF-16LE, and the good line
+    // after it lost its answer: a line of UTF-16 has a NUL beside every character.
+    {"one_nul_in_a_short_line",
+     std::string("\t\0\t\t\n"
+                 "16\t1A,8\t10\t5\n",
+                 18),
+     "error: '' is not a valid integer value.\n26,5\n", ""},
+    // NULs in alternate bytes, but the newline stands where a NUL would: no UTF-16 line ends so.
+    {"alternate_nuls_cut_at_a_nul",
+     std::string("\t\0\t\n"
+                 "16\t1A,8\t10\t5\n",
+                 17),
+     "error: В строке должно быть 4 поля, разделённых табуляцией, а их 3.\n26,5\n", ""},
+    // A control byte beside the NULs is no character of a line of ASCII text.
+    {"alternate_nuls_beside_a_control", std::string("1\0\x1b\0\n\0", 6),
+     "error: В строке должно быть 4 поля, разделённых табуляцией, а их 1.\n"
+     "error: В строке должно быть 4 поля, разделённых табуляцией, а их 1.\n",
+     ""},
+    {"utf16le_no_mark_crlf",
+     std::string("1\0"
+                 "6\0\r\0\n\0",
+                 8),
+     "", "UTF-16LE"},
+    {"utf16be_no_mark_crlf",
+     std::string("\0"
+                 "1\0"
+                 "6\0\r\0\n",
+                 8),
+     "", "UTF-16BE"},
 };
 
 TEST(BatchIo, ForeignEncodingsAreRefusedWhole) {

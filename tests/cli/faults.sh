@@ -22,7 +22,7 @@ if [[ $where == node ]]; then
       skip "node opens /dev/null in place of a closed standard descriptor" ;;
     closed_pipe)
       skip "node ignores SIGPIPE, so the program ends as closed_pipe_ignored checks" ;;
-    out_of_memory | out_of_memory_exact)
+    out_of_memory | out_of_memory_exact | out_of_memory_note)
       skip "ulimit -v limits node itself, which needs gigabytes of address space to start" ;;
     stop_int | stop_term | stop_hup)
       skip "the signal reaches node, which ends at once: the program under it sees none" ;;
@@ -50,6 +50,8 @@ export py=/usr/bin/python3
 # row NAME STATUS STDOUT STDERR COMMAND: runs COMMAND with bash when NAME is the row asked for.
 found=0
 halves=""
+bad_digits=""
+named=""
 fail=0
 row() {
   [[ $1 == "$name" ]] || return 0
@@ -93,12 +95,19 @@ case $name in
       printf '10\t'; head -c 1000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'
       head -c 20000000 /dev/zero; } >"$work/lines"
     ;;
-  out_of_memory | out_of_memory_exact)
+  out_of_memory | out_of_memory_exact | out_of_memory_note)
     [[ $where == sanitized ]] && skip "the sanitizers reserve terabytes of address space"
     [[ $where == emulated ]] && skip "the emulator's own code buffer is larger than the limit"
     # The line fits the batch's limit, but not its two copies (the line and the numeral's box)
     # in 25 MB of address space; the program itself starts in less than 20.
-    { printf '%s10\t' "$ff"; head -c 15000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'; } >"$work/lines" ;;
+    { printf '%s10\t' "$ff"; head -c 15000000 /dev/zero | tr '\0' 1; printf '\t16\t0\n'; } >"$work/lines"
+    # Before them, 103 lines with a bad digit: 100 named, 3 left to the count.
+    if [[ $name == out_of_memory_note ]]; then
+      mv "$work/lines" "$work/last"
+      { for i in $(seq 103); do printf '2\t102\t10\t0\n'; done; cat "$work/last"; } >"$work/lines"
+      bad_digits=$(printf "error: DigitToInt. В данной системе счисления нет такой цифры!$nl%.0s" $(seq 103))
+      named=$(for i in $(seq 100); do printf "${me}строка %d: символ '2' в позиции 3 числа$nl" "$i"; done)
+    fi ;;
 esac
 
 # Rows: name, status, standard output, standard error, command.
@@ -143,6 +152,9 @@ row out_of_memory      4 "255$nl" "$oom" 'ulimit -v 25000; "$cli" --batch <"$wor
 # The exact mode's rationals run out inside GMP (between about 70 and 120 MB for this line;
 # below, in the C++ copies), which ends the program with the same words, the answers kept.
 row out_of_memory_exact 4 "255	точно$nl" "$oom" 'ulimit -v 90000; "$cli" --exact --batch <"$work/lines"'
+# The count of the bad characters not named still comes when memory runs out (it was lost).
+row out_of_memory_note 4 "$bad_digits${nl}255$nl" \
+  "$named$nl${me}ещё строк с неверным символом в числе: 3$nl$oom" 'ulimit -v 25000; "$cli" --batch <"$work/lines"'
 # At a terminal every line is answered as soon as it is typed (the next line is typed only
 # after the answer came), and one Ctrl-D at the start of a line ends the batch.
 row terminal           0 "answered 26,5; answered FF; status 0$nl" "" \
@@ -189,6 +201,8 @@ row utf16le_mark       1 "" "$(encoding UTF-16LE)$nl" 'printf "16\tFF\t10\t0\n" 
 row utf16be            1 "" "$(encoding UTF-16BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-16BE | "$cli" --batch'
 row utf32le_mark       1 "" "$(encoding UTF-32LE)$nl" 'printf "\xFF\xFE\0\0001\0\0\0" | "$cli" --exact --batch'
 row utf32be            1 "" "$(encoding UTF-32BE)$nl" 'printf "16\tFF\t10\t0\n" | iconv -f UTF-8 -t UTF-32BE | "$cli" --batch'
+# One NUL in a short first line is that line's fault, not UTF-16: every line gets its answer.
+row nul_short_first_line 1 "error: '' is not a valid integer value.${nl}26,5$nl" "" 'printf "\t\0\t\t\n16\t1A,8\t10\t5\n" | "$cli" --batch'
 # Hidden controls in quoted text: C1 (U+009B is a CSI), bidirectional, bytes that are not UTF-8.
 row hidden_controls    1 "error: '\\u{009B}2J' is not a valid integer value.${nl}error: 'a\\u{202E}b\\u{2066}' is not a valid integer value.${nl}error: '\\xFF\\xC3' is not a valid integer value.${nl}error: 'щ…' is not a valid integer value.$nl" "" \
   'printf "\xC2\x9B2J\t1\t10\t0\na\xE2\x80\xAEb\xE2\x81\xA6\t1\t10\t0\n\xFF\xC3\t1\t10\t0\n\xD1\x89\xE2\x80\xA6\t1\t10\t0\n" | "$cli" --batch'
