@@ -211,10 +211,13 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 }
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
-// under that character follow on their own lines; then the hints for the usual slips.
-int ReportFault(const std::string& faultLines) {
+// under that character follow on their own lines; then the hints for the usual slips. On a
+// terminal the box texts they quote come escaped, so an argument holding ESC [2J or U+202E
+// cannot clear or reorder the screen; to a pipe or a file they keep the window's bytes.
+int ReportFault(const std::string& faultLines, const std::string& terminalFaultLines) {
+    const std::string& lines = IsTerminal(STDERR_FILENO) ? terminalFaultLines : faultLines;
     // Written whole: a quoted box text may hold a NUL.
-    WriteToStandardError(faultLines);
+    WriteToStandardError(lines);
     return kExitConversionError;
 }
 
@@ -225,12 +228,13 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
     const BoxClick click(BoxTexts{values[0], values[1], values[2], values[3]},
                          OnOutOfMemory::Throw);
     if (!exact && !steps) {
-        if (!click.converted()) return ReportFault(click.faultLines());
+        if (!click.converted())
+            return ReportFault(click.faultLines(), click.faultLines(LineForm::Terminal));
         out.put(click.outcome().result + '\n');
         return kExitSuccess;
     }
     const ClickPart& part = !steps ? click.exact() : exact ? click.exactWorking() : click.working();
-    if (part.fault) return ReportFault(part.faultLines);
+    if (part.fault) return ReportFault(part.faultLines, part.terminalFaultLines);
     out.put(steps ? part.text : part.text + '\n' + part.status + '\n');
     return kExitSuccess;
 }
