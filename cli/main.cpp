@@ -16,6 +16,7 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
+#include "boxes/Fault.h"
 #include "boxes/Memory.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
@@ -164,9 +165,12 @@ constexpr char kHelpClosing[] =
 
 constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
 
-// Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
+// Wrong usage: what was wrong on one line, the usage, and where to read more; status 2. The
+// reason may quote an argument: on a terminal it is escaped as the fault lines are.
 int Usage(const std::string& reason) {
-    const std::string text = Joined({"radixconv-cli: ", reason, "\n", UsageText(),
+    const std::string shown =
+        InLineForm(reason, IsTerminal(STDERR_FILENO) ? LineForm::Terminal : LineForm::AsTyped);
+    const std::string text = Joined({"radixconv-cli: ", shown, "\n", UsageText(),
                                      "Подробнее: radixconv-cli ", kHelpOption, "\n"});
     WriteToStandardError(text);
     return kExitUsage;

@@ -207,6 +207,12 @@ row terminal_hint_exact 0 "ExactStrToRational. Неизвестный симво
   "set -- --exact 10 \"\$(printf '12.5\\t')\" 2 0; $at_terminal"
 row terminal_steps 0 "'\\u{000A}x' is not a valid integer value.${nl}status 1$nl" "" \
   "set -- --steps 10 1 2 \"\$(printf '\\nx')\"; $at_terminal"
+# A wrong call's reason quoting an argument, likewise (its first line and the status shown).
+row terminal_usage 0 "radixconv-cli: неизвестный параметр -\\u{001B}[2J${nl}status 2$nl" "" \
+  "set -- \"\$(printf -- '-\\033[2J')\"; run() { $at_terminal
+}; run \"\$@\" | sed -n '1p;\$p'"
+row usage_pipe 2 "" "radixconv-cli: неизвестный параметр -"$'\e'"[2J$nl" \
+  '"$cli" "$(printf -- "-\033[2J")" 2>&1 >/dev/null | head -n 1 >&2; exit "${PIPESTATUS[0]}"'
 
 # A file read and appended to (or written) at once: refused before anything is read or written;
 # the file stays as it was (it grew without end, reading back its own answers).
