@@ -24,11 +24,12 @@ std::string StepsText(const std::string& numeral, std::uint8_t srcBase, const Wo
     return text + WorkingToText(working);
 }
 
-// The command line's lines for a fault, with its hints: a quoted box text may hold a NUL, so
-// they are one string, written whole.
-std::string FaultLinesOf(const BoxTexts& boxes, const ClickFault& fault, const std::string& hints) {
-    std::string text = fault.text + '\n';
-    if (fault.position) text += CaretLines(boxes.srcNum, *fault.position);
+// The command line's lines for a fault in `form`, with its hints: a quoted box text may hold a
+// NUL, so they are one string, written whole.
+std::string FaultLinesOf(const BoxTexts& boxes, const ClickFault& fault, const std::string& hints,
+                         LineForm form) {
+    std::string text = InLineForm(fault.text, form) + '\n';
+    if (fault.position) text += CaretLines(boxes.srcNum, *fault.position, {}, form);
     return text + hints;
 }
 
@@ -49,6 +50,7 @@ ExactShape ShapeOf(ExactKind kind) {
 struct BoxClick::Memo {
     std::optional<std::string> hints;
     std::optional<std::string> faultLines;
+    std::optional<std::string> terminalFaultLines;
     // The numeral read once by the exact mode's reader: the exact result, the value typed and its
     // place beside the extended real all start from it.
     std::optional<mpq_class> typed;
@@ -130,18 +132,40 @@ const std::string& BoxClick::hints() const {
     return *m.hints;
 }
 
-const std::string& BoxClick::faultLines() const {
+const std::string& BoxClick::faultLines(LineForm form) const {
     Memo& m = memo();
-    if (!m.faultLines)
-        m.faultLines =
-            outcome_.fault ? FaultLinesOf(boxes_, *outcome_.fault, hints()) : std::string();
-    return *m.faultLines;
+    std::optional<std::string>& lines =
+        form == LineForm::Terminal ? m.terminalFaultLines : m.faultLines;
+    if (!lines) {
+        if (!outcome_.fault) {
+            lines.emplace();
+        } else if (form == LineForm::Terminal) {
+            const std::optional<std::uint8_t> srcBase =
+                outcome_.numbers ? std::optional<std::uint8_t>(outcome_.numbers->srcBase)
+                                 : std::nullopt;
+            lines = FaultLinesOf(
+                boxes_, *outcome_.fault,
+                HintLines(boxes_, *outcome_.fault, srcBase, DigitSet::Window, form), form);
+        } else {
+            lines = FaultLinesOf(boxes_, *outcome_.fault, hints(), form);
+        }
+    }
+    return *lines;
+}
+
+// The click's own fault, as a part that stops where the click stopped says it.
+void BoxClick::sayClickFault(ClickPart& part) const {
+    part.fault = outcome_.fault;
+    part.faultLines = faultLines();
+    part.terminalFaultLines = faultLines(LineForm::Terminal);
 }
 
 void BoxClick::sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const {
-    if (part.fault)
-        part.faultLines =
-            FaultLinesOf(boxes_, *part.fault, HintLines(boxes_, *part.fault, srcBase, digits));
+    if (!part.fault) return;
+    for (const LineForm form : {LineForm::AsTyped, LineForm::Terminal}) {
+        (form == LineForm::Terminal ? part.terminalFaultLines : part.faultLines) = FaultLinesOf(
+            boxes_, *part.fault, HintLines(boxes_, *part.fault, srcBase, digits, form), form);
+    }
 }
 
 const ClickPart& BoxClick::exact() const { return exactPart(onOutOfMemory_); }
@@ -153,8 +177,7 @@ const ClickPart& BoxClick::exactPart(OnOutOfMemory onOutOfMemory) const {
     if (!outcome_.numbers) {
         // The exact mode reads the number boxes as the click did: a box that holds no integer is
         // its fault too.
-        part.fault = outcome_.fault;
-        part.faultLines = faultLines();
+        sayClickFault(part);
     } else {
         const BoxNumbers& n = *outcome_.numbers;
         const mpq_class* typed = m.readTyped(*this, onOutOfMemory);
@@ -199,8 +222,7 @@ const ClickPart& BoxClick::workingPart(OnOutOfMemory onOutOfMemory) const {
     ClickPart part;
     if (outcome_.fault) {
         // The working converts as the click did, so it stops where the click stopped.
-        part.fault = outcome_.fault;
-        part.faultLines = faultLines();
+        sayClickFault(part);
     } else {
         const BoxNumbers& n = *outcome_.numbers;
         part.fault = FaultOfStep(onOutOfMemory, boxes_.srcNum, [&] {
@@ -220,8 +242,7 @@ const ClickPart& BoxClick::exactWorking() const {
     if (m.exactWorking) return *m.exactWorking;
     ClickPart part;
     if (!outcome_.numbers) {
-        part.fault = outcome_.fault;
-        part.faultLines = faultLines();
+        sayClickFault(part);
     } else {
         const BoxNumbers& n = *outcome_.numbers;
         part.fault = FaultOfStep(onOutOfMemory_, boxes_.srcNum, [&] {

@@ -50,7 +50,8 @@ struct ClickPart {
     std::string text;    // the exact result ("0,(0022)"), or the working's lines
     std::string status;  // the exact result's status line ("точно"); empty for the working
     std::optional<ClickFault> fault;
-    std::string faultLines;
+    std::string faultLines;          // as typed (LineForm::AsTyped)
+    std::string terminalFaultLines;  // escaped for a terminal (LineForm::Terminal)
 };
 
 class BoxClick {
@@ -90,7 +91,11 @@ public:
     //                               "1,29\n   ^\n"
     //                               "Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4
     //                               5 6 7 8.\n"
-    const std::string& faultLines() const;
+    // In LineForm::Terminal the box texts they quote are escaped (boxes/Fault.h): the message,
+    // the numeral with the caret under the escaped character, the hints.
+    //   {"10", "1\x1B[2J", "2", "0"} -> "DigitToInt. Неизвестный символ в представлении
+    //                                   числа!\n1\u{001B}[2J\n ^\n"
+    const std::string& faultLines(LineForm form = LineForm::AsTyped) const;
 
     // The exact mode's result for the same boxes (2..36 digits 0-9 and A-Z, a period in
     // parentheses), with its status line; or its fault, with the exact mode's digits in the hints.
@@ -136,6 +141,7 @@ private:
     std::string detailsText() const;
     // A part's fault (if any) in the command line's words, with the hints for `digits`.
     void sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const;
+    void sayClickFault(ClickPart& part) const;
 
     BoxTexts boxes_;
     ClickOutcome outcome_;

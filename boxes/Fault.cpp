@@ -2,7 +2,48 @@
 
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
+#include "rtl/Text.h"
 #include "rtl/Utf8.h"
+
+namespace {
+
+// The bytes AppendEscaped takes as one: a C0 control or DEL, a byte that is not UTF-8, or a
+// well-formed character.
+std::size_t EscapeUnitLength(std::string_view text) {
+    const auto b = static_cast<unsigned char>(text[0]);
+    if (b < 0x20 || b == 0x7F) return 1;
+    const std::size_t length = rtl::DecodeUtf8(text).length;
+    return length == 0 ? 1 : length;
+}
+
+// The column, counted from byte `begin`, under which the caret stands for byte `position` of
+// `numeral` shown escaped: the written-out forms before it counted at their width, a combining
+// mark on the column of the character it joins.
+std::size_t EscapedCaretColumn(std::string_view numeral, std::size_t begin, std::size_t position) {
+    std::size_t column = 0;
+    std::size_t letterColumn = 0;
+    std::size_t i = begin;
+    while (i < numeral.size()) {
+        const std::size_t length = EscapeUnitLength(numeral.substr(i));
+        // A mark joining the character before it stays a mark (marks are not written out here)
+        // and takes no column of its own; a stray byte is written out, and takes its width.
+        const rtl::Decoded d = rtl::DecodeUtf8(numeral.substr(i));
+        const bool takes =
+            d.length == 0 || !rtl::IsCombiningMark(d.code) || rtl::TakesColumn(numeral, i);
+        if (position < i + length) return takes ? column : letterColumn;
+        if (takes) {
+            letterColumn = column;
+            std::string shown;
+            rtl::AppendEscaped(shown, numeral.substr(i, length), false,
+                               rtl::ControlForm::Character);
+            column += rtl::Utf8Columns(shown);
+        }
+        i += length;
+    }
+    return column;
+}
+
+}  // namespace
 
 ClickFault FaultOf(const std::exception& e, std::string_view numeral) {
     ClickFault fault;
@@ -48,7 +89,15 @@ std::string ShortenLongText(std::string_view text) {
     return rtl::CutInMiddle(text, kLongTextCharacters);
 }
 
-std::string CaretLines(std::string_view numeral, std::size_t position, std::string_view indent) {
+std::string InLineForm(std::string_view text, LineForm form) {
+    if (form == LineForm::AsTyped) return std::string(text);
+    std::string shown;
+    rtl::AppendEscaped(shown, text, false, rtl::ControlForm::Character);
+    return shown;
+}
+
+std::string CaretLines(std::string_view numeral, std::size_t position, std::string_view indent,
+                       LineForm form) {
     const std::size_t begin = rtl::Utf8Back(numeral, position, rtl::kKeptEachEnd);
     const std::size_t end = rtl::Utf8Forward(numeral, position, rtl::kKeptEachEnd + 1);
     std::string line(indent);
@@ -57,8 +106,12 @@ std::string CaretLines(std::string_view numeral, std::size_t position, std::stri
         line += rtl::kEllipsis;
         caret += ' ';
     }
-    line += numeral.substr(begin, end - begin);
+    line += InLineForm(numeral.substr(begin, end - begin), form);
     if (end < numeral.size()) line += rtl::kEllipsis;
+    if (form == LineForm::Terminal) {
+        caret.append(EscapedCaretColumn(numeral, begin, position), ' ');
+        return line + "\n" + caret + "^\n";
+    }
     const std::size_t at = rtl::ColumnStart(numeral, position);
     for (std::size_t i = begin; i < at && i < numeral.size(); ++i) {
         if (rtl::TakesColumn(numeral, i)) caret += numeral[i] == '\t' ? '\t' : ' ';

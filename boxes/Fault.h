@@ -59,6 +59,16 @@ std::string ErrorBoxText(std::string message);
 //   ShortenLongText(a million '7's) -> forty '7's, "…", forty '7's
 std::string ShortenLongText(std::string_view text);
 
+// How the command line's fault lines show the box texts they quote: as typed, the window's bytes
+// (written to a pipe or a file), or for a terminal, with every control a terminal would obey
+// instead of showing written out as the batch writes it (rtl::AppendEscaped), a C0 control named
+// by its code point: "\u{001B}[2J", "a\u{202E}b", "\xFF".
+enum class LineForm { AsTyped, Terminal };
+
+// A box text, or a message quoting one, in `form`: as it is, or escaped for a terminal.
+//   ("1\x1B[2J", Terminal) -> "1\u{001B}[2J"     ("1\x1B[2J", AsTyped) -> unchanged
+std::string InLineForm(std::string_view text, LineForm form);
+
 // Two lines that point at a character of the numeral: the numeral, then a caret under the
 // character at byte `position`, counted in the columns a terminal shows (one per UTF-8
 // character, so a Cyrillic letter is two bytes but one column; a combining mark shares its base
@@ -69,5 +79,10 @@ std::string ShortenLongText(std::string_view text);
 //   ("щ5", 2)         -> "щ5\n ^\n"
 //   ("5", 0, "  ")    -> "  5\n  ^\n"
 //   ("e\u0301e\u0301G", 6) -> "e\u0301e\u0301G\n  ^\n"   G (byte 6) is the third column
-std::string CaretLines(std::string_view numeral, std::size_t position,
-                       std::string_view indent = {});
+// In LineForm::Terminal the numeral is shown escaped, and the caret stands under the written-out
+// form of the character at fault, every escape before it counted at its width; a byte that is not
+// UTF-8 is a character of its own there, with the caret under its \xHH.
+//   ("\x1B[2JG", 4, {}, Terminal) -> "\u{001B}[2JG\n           ^\n"   eleven columns before G
+//   ("1\t2", 2, {}, Terminal)      -> "1\u{0009}2\n         ^\n"
+std::string CaretLines(std::string_view numeral, std::size_t position, std::string_view indent = {},
+                       LineForm form = LineForm::AsTyped);

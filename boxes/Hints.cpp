@@ -69,7 +69,7 @@ const char* BlankAt(std::string_view text, bool atEnd) {
 
 // The character hints for the numeral's byte `position`, read in `base`.
 std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
-                           std::optional<std::uint8_t> base, DigitSet digits) {
+                           std::optional<std::uint8_t> base, DigitSet digits, LineForm form) {
     const std::string& numeral = boxes.srcNum;
     if (position >= numeral.size()) return {};
     const std::string_view rest = std::string_view(numeral).substr(position);
@@ -80,7 +80,7 @@ std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
             numeral.find('.', position + 1) == std::string::npos) {
             std::string mended = numeral;
             mended[position] = ',';
-            hint += ": " + ShortenLongText(mended);
+            hint += ": " + InLineForm(ShortenLongText(mended), form);
         }
         return hint + ".\n";
     }
@@ -119,10 +119,10 @@ const char* BoxCaption(BoxName box) {
 }
 
 std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
-                      std::optional<std::uint8_t> srcBase, DigitSet digits) {
+                      std::optional<std::uint8_t> srcBase, DigitSet digits, LineForm form) {
     if (!fault.box) return {};
     std::string out;
-    if (fault.position) out += CharacterHints(boxes, *fault.position, srcBase, digits);
+    if (fault.position) out += CharacterHints(boxes, *fault.position, srcBase, digits, form);
     const std::string& text = BoxText(boxes, *fault.box);
     for (const bool atEnd : {false, true}) {
         const char* blank = BlankAt(text, atEnd);

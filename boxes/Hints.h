@@ -32,5 +32,7 @@ enum class DigitSet { Window, Exact };
 //       -> "Подсказка: в системе счисления с основанием 9 цифры 0 1 2 3 4 5 6 7 8.\n"
 //   ({"10", "1", "10", "5 "}, the precision box, none)
 //       -> "Подсказка: в конце поля «точность преобразования» стоит пробел, уберите его.\n"
+// In LineForm::Terminal a box text a hint quotes (the mended numeral) is escaped for a terminal.
 std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
-                      std::optional<std::uint8_t> srcBase, DigitSet digits = DigitSet::Window);
+                      std::optional<std::uint8_t> srcBase, DigitSet digits = DigitSet::Window,
+                      LineForm form = LineForm::AsTyped);

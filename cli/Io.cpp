@@ -168,10 +168,23 @@ EM_JS(int, NodeSameRegularFile, (int input, int output), {
     }
 });
 
+// Any failure there reads as "no terminal": the text is then written as it is.
+EM_JS(int, NodeIsTerminal, (int fd), {
+    try {
+        return require('tty').isatty(fd) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
 }  // namespace
 
 bool IsSameRegularFile(int in, int out) { return NodeSameRegularFile(in, out) != 0; }
+
+bool IsTerminal(int fd) { return NodeIsTerminal(fd) != 0; }
 #else
+bool IsTerminal(int fd) { return isatty(fd) != 0; }
+
 bool IsSameRegularFile(int in, int out) {
     struct stat inStat {};
     struct stat outStat {};

@@ -136,6 +136,10 @@ int EndByStopSignal(int signal);
 // Two ends of a pipe, a terminal or /dev/null read and written together are no such loop.
 bool IsSameRegularFile(int in, int out);
 
+// Whether `fd` is a terminal (isatty). Under node (the WebAssembly build) node is asked: there
+// Emscripten calls every standard descriptor a terminal, a pipe and a file included.
+bool IsTerminal(int fd);
+
 // Writes a message to standard error. Unchecked on purpose: it is called only on the way to a
 // non-zero status, and a standard error that fails leaves nowhere to report that.
 void WriteToStandardError(std::string_view text);

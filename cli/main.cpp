@@ -16,6 +16,7 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
+#include "boxes/Fault.h"
 #include "boxes/Memory.h"
 #include "boxes/Outcome.h"
 #include "cli/Batch.h"
@@ -149,6 +150,9 @@ constexpr char kHelpClosing[] =
     "За ошибкой в символе числа следуют число и знак ^ под этим символом, а для частых\n"
     "описок - строки \"Подсказка: \" (точка вместо запятой, русская буква вместо\n"
     "латинской цифры, цифра не из этой системы счисления, пробел в начале или в конце).\n"
+    "На терминале управляющие символы в этих строках пишутся как \\u{HHHH}, байты не\n"
+    "UTF-8 - как \\xHH, и знак ^ стоит под такой записью; в канал или файл строки\n"
+    "выводятся как есть.\n"
     "\n"
     "Код возврата: 0 - успех; 1 - ошибка преобразования (с --batch - хотя бы в одной\n"
     "строке, или ввод не в UTF-8); 2 - неверный вызов (с --batch - и ввод из того же\n"
@@ -161,9 +165,12 @@ constexpr char kHelpClosing[] =
 
 constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
 
-// Wrong usage: what was wrong on one line, the usage, and where to read more; status 2.
+// Wrong usage: what was wrong on one line, the usage, and where to read more; status 2. The
+// reason may quote an argument: on a terminal it is escaped as the fault lines are.
 int Usage(const std::string& reason) {
-    const std::string text = Joined({"radixconv-cli: ", reason, "\n", UsageText(),
+    const std::string shown =
+        InLineForm(reason, IsTerminal(STDERR_FILENO) ? LineForm::Terminal : LineForm::AsTyped);
+    const std::string text = Joined({"radixconv-cli: ", shown, "\n", UsageText(),
                                      "Подробнее: radixconv-cli ", kHelpOption, "\n"});
     WriteToStandardError(text);
     return kExitUsage;
@@ -211,10 +218,13 @@ std::string WrongCountReason(const std::vector<std::string>& values, bool afterD
 }
 
 // The error box's text; for an error at a character of the numeral, the numeral and a caret
-// under that character follow on their own lines; then the hints for the usual slips.
-int ReportFault(const std::string& faultLines) {
+// under that character follow on their own lines; then the hints for the usual slips. On a
+// terminal the box texts they quote come escaped, so an argument holding ESC [2J or U+202E
+// cannot clear or reorder the screen; to a pipe or a file they keep the window's bytes.
+int ReportFault(const std::string& faultLines, const std::string& terminalFaultLines) {
+    const std::string& lines = IsTerminal(STDERR_FILENO) ? terminalFaultLines : faultLines;
     // Written whole: a quoted box text may hold a NUL.
-    WriteToStandardError(faultLines);
+    WriteToStandardError(lines);
     return kExitConversionError;
 }
 
@@ -225,12 +235,13 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
     const BoxClick click(BoxTexts{values[0], values[1], values[2], values[3]},
                          OnOutOfMemory::Throw);
     if (!exact && !steps) {
-        if (!click.converted()) return ReportFault(click.faultLines());
+        if (!click.converted())
+            return ReportFault(click.faultLines(), click.faultLines(LineForm::Terminal));
         out.put(click.outcome().result + '\n');
         return kExitSuccess;
     }
     const ClickPart& part = !steps ? click.exact() : exact ? click.exactWorking() : click.working();
-    if (part.fault) return ReportFault(part.faultLines);
+    if (part.fault) return ReportFault(part.faultLines, part.terminalFaultLines);
     out.put(steps ? part.text : part.text + '\n' + part.status + '\n');
     return kExitSuccess;
 }

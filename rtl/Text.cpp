@@ -29,12 +29,16 @@ std::string ScriptDigits(unsigned long long n, const char* const (&scripts)[10])
 
 }  // namespace
 
-void AppendEscaped(std::string& to, std::string_view text, bool marks) {
+void AppendEscaped(std::string& to, std::string_view text, bool marks, ControlForm controls) {
     while (!text.empty()) {
         const auto b = static_cast<unsigned char>(text[0]);
         // A C0 control or DEL is one byte of UTF-8, but a terminal obeys it.
         if (b < 0x20 || b == 0x7F) {
-            AppendByte(to, b);
+            if (controls == ControlForm::Character) {
+                AppendCode(to, b);
+            } else {
+                AppendByte(to, b);
+            }
             text.remove_prefix(1);
             continue;
         }

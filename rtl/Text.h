@@ -20,14 +20,22 @@ constexpr bool IsHiddenControl(char32_t code) {
            (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
-// Appends `text` as one line that shows every byte it holds: a C0 control or DEL, and a byte that
-// is not UTF-8, as \xHH; a C1 or bidirectional control as \u{HHHH}. A NUL or a CR would break a
-// rule of one printable line per line of input; the others would let a text move a terminal's
-// cursor or reorder what it shows. With `marks`, a combining mark is written as \u{HHHH} too
-// (named alone, it would sit on the quote before it). Every other character is copied as it is.
+// How AppendEscaped writes a C0 control or DEL: as its byte, \x1B (the batch's lines, which
+// scripts read), or as the character it is, \u{001B}, like the C1 controls beside it (what a
+// person reads on a terminal: a \xHH there is always a byte that is not UTF-8).
+enum class ControlForm { Byte, Character };
+
+// Appends `text` as one line that shows every byte it holds: a C0 control or DEL as `controls`
+// says, a byte that is not UTF-8 as \xHH; a C1 or bidirectional control as \u{HHHH}. A NUL or a
+// CR would break a rule of one printable line per line of input; the others would let a text
+// move a terminal's cursor or reorder what it shows. With `marks`, a combining mark is written
+// as \u{HHHH} too (named alone, it would sit on the quote before it). Every other character is
+// copied as it is.
 //   "1\r2" -> "1\x0D2"     "\xC2\x9B" (U+009B) -> "\u{009B}"     "\xFF" -> "\xFF"     "щ" -> "щ"
 //   ("\xCC\x81", marks) -> "\u{0301}"     "\xF0\x9F\x98\x80" -> unchanged
-void AppendEscaped(std::string& to, std::string_view text, bool marks = false);
+//   ("\x1B[2J", Character) -> "\u{001B}[2J"     ("\x1B\xFF", Character) -> "\u{001B}\xFF"
+void AppendEscaped(std::string& to, std::string_view text, bool marks = false,
+                   ControlForm controls = ControlForm::Byte);
 
 // A number in subscript digits, the base written after a numeral.
 //   SubscriptNumber(2) -> "₂"     SubscriptNumber(10) -> "₁₀"     SubscriptNumber(0) -> "₀"

@@ -138,6 +138,41 @@ TEST(ClickFault, LinesForTheCommandLine) {
     EXPECT_EQ(BoxClick({"16", "1A,8", "10", "5"}).faultLines(), "");
 }
 
+// For a terminal the message, the caret lines and the hints show the box texts escaped; as typed
+// they keep the window's bytes. The parts made on demand carry both.
+TEST(ClickFault, LinesForATerminal) {
+    const BoxClick clear({"10", "1\x1B[2J", "2", "0"});
+    EXPECT_EQ(clear.faultLines(),
+              "DigitToInt. Неизвестный символ в представлении числа!\n1\x1B[2J\n ^\n");
+    EXPECT_EQ(clear.faultLines(LineForm::Terminal),
+              "DigitToInt. Неизвестный символ в представлении числа!\n1\\u{001B}[2J\n ^\n");
+    EXPECT_EQ(clear.working().terminalFaultLines, clear.faultLines(LineForm::Terminal));
+    EXPECT_EQ(clear.working().faultLines, clear.faultLines());
+
+    const BoxClick reorder(
+        {"a\xE2\x80\xAE"
+         "b",
+         "1", "10", "0"});
+    EXPECT_EQ(reorder.faultLines(LineForm::Terminal),
+              "'a\\u{202E}b' is not a valid integer value.\n");
+    EXPECT_EQ(reorder.exact().terminalFaultLines, "'a\\u{202E}b' is not a valid integer value.\n");
+
+    // The mended numeral of the hint, in the exact mode's words too.
+    const BoxClick point({"10", "12.5\x7F", "2", "0"});
+    const std::string hint = "Подсказка: дробная часть отделяется запятой, а не точкой: 12,5";
+    EXPECT_EQ(point.faultLines(LineForm::Terminal),
+              "DigitToInt. Неизвестный символ в представлении числа!\n12.5\\u{007F}\n  ^\n" + hint +
+                  "\\u{007F}.\n");
+    EXPECT_EQ(point.exact().terminalFaultLines,
+              "ExactStrToRational. Неизвестный символ в представлении числа!\n12.5\\u{007F}\n  "
+              "^\n" +
+                  hint + "\\u{007F}.\n");
+    EXPECT_EQ(point.exact().faultLines,
+              "ExactStrToRational. Неизвестный символ в представлении числа!\n12.5\x7F\n  ^\n" +
+                  hint + "\x7F.\n");
+    EXPECT_EQ(BoxClick({"16", "1A,8", "10", "5"}).faultLines(LineForm::Terminal), "");
+}
+
 // Where the focus goes once the error box closes, in characters and in UTF-16 units.
 TEST(ClickSelection, TheCharacterOrTheWholeBox) {
     const struct {

@@ -25,6 +25,61 @@ TEST(CaretLines, CountsColumnsNotBytes) {
     EXPECT_EQ(CaretLines("5", 0, "  "), "  5\n  ^\n");
 }
 
+// For a terminal the numeral is shown escaped, and the caret counts the written-out forms at
+// their width: a control before the character at fault moves it by eight columns, not one.
+TEST(CaretLines, TerminalFormCountsWhatIsShown) {
+    const struct {
+        const char* name;
+        std::string numeral;
+        std::size_t position;
+        std::string lines;
+    } kRows[] = {
+        {"plain", "1,2,3", 3, "1,2,3\n   ^\n"},
+        {"control_at_fault", "1\x1B[2J", 1, "1\\u{001B}[2J\n ^\n"},
+        {"after_a_control", "\x1B[2JG", 4, "\\u{001B}[2JG\n           ^\n"},
+        {"after_a_tab", "1\t2", 2, "1\\u{0009}2\n         ^\n"},
+        // A byte that is not UTF-8 is a character of its own, four columns wide.
+        {"after_a_stray_byte", "\x80G", 1, "\\x80G\n    ^\n"},
+        {"stray_byte_at_fault", "1\x80", 1, "1\\x80\n ^\n"},
+        {"after_a_bidirectional_control",
+         "\xE2\x80\xAE"
+         "5x",
+         4, "\\u{202E}5x\n         ^\n"},
+        // A mark stays on its letter: the caret under the letter, the column shared.
+        {"mark_at_fault",
+         "\x1B"
+         "e\xCC\x81G",
+         2, "\\u{001B}e\xCC\x81G\n        ^\n"},
+        {"after_a_mark",
+         "\x1B"
+         "e\xCC\x81G",
+         4, "\\u{001B}e\xCC\x81G\n         ^\n"},
+        {"past_the_end", "1\x7F", 2, "1\\u{007F}\n         ^\n"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CaretLines(row.numeral, row.position, {}, LineForm::Terminal), row.lines);
+    }
+    EXPECT_EQ(CaretLines("\x1B"
+                         "5",
+                         0, "  ", LineForm::Terminal),
+              "  \\u{001B}5\n  ^\n");
+    // A long numeral is cut in raw characters, then escaped.
+    const std::string numeral = std::string(50, '1') + "\x1B" + std::string(50, '2');
+    EXPECT_EQ(CaretLines(numeral, 50, {}, LineForm::Terminal),
+              "…" + std::string(40, '1') + "\\u{001B}" + std::string(40, '2') + "…\n" +
+                  std::string(41, ' ') + "^\n");
+}
+
+TEST(InLineForm, EscapesOnlyForATerminal) {
+    EXPECT_EQ(InLineForm("'1\x1B[2J'", LineForm::AsTyped), "'1\x1B[2J'");
+    EXPECT_EQ(InLineForm("'1\x1B[2J'", LineForm::Terminal), "'1\\u{001B}[2J'");
+    EXPECT_EQ(InLineForm("a\xE2\x80\xAE"
+                         "b\xFF\n",
+                         LineForm::Terminal),
+              "a\\u{202E}b\\xFF\\u{000A}");
+}
+
 // A combining accent (U+0301, two bytes) was counted as a column of its own: the caret stood one
 // column to the right of an accent at fault, and of every character after one.
 TEST(CaretLines, CombiningMarksShareTheirLettersColumn) {

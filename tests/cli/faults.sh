@@ -179,11 +179,52 @@ _, status = os.waitpid(pid, 0)
 print(f"answered {first}; answered {second}; status {os.waitstatus_to_exitcode(status)}")
 EOF'
 # Control bytes quoted from a box are escaped in a batch line, and kept as they are in a
-# single-shot message.
+# single-shot message written to a file or a pipe (at a terminal they are escaped: the
+# terminal_* rows).
 row control_bytes_batch 1 "error: '1\\x0D2' is not a valid integer value.${nl}error: '1\\x002' is not a valid integer value.$nl" "" \
   'printf "1\r2\t1\t10\t0\n1\0002\t1\t10\t0\n" | "$cli" --batch'
 row control_bytes_single 1 "" "'1${nl}2' is not a valid integer value.$nl" '"$cli" 10 1 10 "1
 2"'
+row control_bytes_single_pipe 1 "DigitToInt. Неизвестный символ в представлении числа!${nl}1"$'\e'"[2J$nl ^$nl" "" \
+  '"$cli" 10 "$(printf "1\033[2J")" 2 0 2>&1 | cat; exit "${PIPESTATUS[0]}"'
+
+# At a terminal the single-shot message, the caret lines and the hints show every control a
+# terminal would obey written out (a C0 control by its code point, a byte that is not UTF-8 as
+# \xHH), the caret under the written-out character; they cleared or reordered the user's screen.
+at_terminal='"$py" - "$cli" "$@" <<"EOF"
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:])
+got = b""
+while True:
+    try:
+        chunk = os.read(fd, 4096)
+    except OSError:
+        break
+    if not chunk:
+        break
+    got += chunk
+_, status = os.waitpid(pid, 0)
+sys.stdout.write(got.replace(b"\r\n", b"\n").decode("utf-8", "backslashreplace"))
+print("status", os.waitstatus_to_exitcode(status))
+EOF'
+unknown="DigitToInt. Неизвестный символ в представлении числа!"
+row terminal_escape_sequence 0 "$unknown${nl}1\\u{001B}[2J$nl ^${nl}status 1$nl" "" \
+  "set -- 10 \"\$(printf '1\\033[2J')\" 2 0; $at_terminal"
+row terminal_bidirectional 0 "'a\\u{202E}b\\xFF' is not a valid integer value.${nl}status 1$nl" "" \
+  "set -- \"\$(printf 'a\\342\\200\\256b\\377')\" 1 10 0; $at_terminal"
+# The hint's mended numeral is escaped too; so are the exact mode's and the working's lines.
+row terminal_hint_exact 0 "ExactStrToRational. Неизвестный символ в представлении числа!${nl}12.5\\u{0009}$nl  ^${nl}Подсказка: дробная часть отделяется запятой, а не точкой: 12,5\\u{0009}.${nl}Подсказка: в конце поля «исходное число» стоит знак табуляции, уберите его.${nl}status 1$nl" "" \
+  "set -- --exact 10 \"\$(printf '12.5\\t')\" 2 0; $at_terminal"
+row terminal_steps 0 "'\\u{000A}x' is not a valid integer value.${nl}status 1$nl" "" \
+  "set -- --steps 10 1 2 \"\$(printf '\\nx')\"; $at_terminal"
+# A wrong call's reason quoting an argument, likewise (its first line and the status shown).
+row terminal_usage 0 "radixconv-cli: неизвестный параметр -\\u{001B}[2J${nl}status 2$nl" "" \
+  "set -- \"\$(printf -- '-\\033[2J')\"; run() { $at_terminal
+}; run \"\$@\" | sed -n '1p;\$p'"
+row usage_pipe 2 "" "radixconv-cli: неизвестный параметр -"$'\e'"[2J$nl" \
+  '"$cli" "$(printf -- "-\033[2J")" 2>&1 >/dev/null | head -n 1 >&2; exit "${PIPESTATUS[0]}"'
 
 # A file read and appended to (or written) at once: refused before anything is read or written;
 # the file stays as it was (it grew without end, reading back its own answers).
@@ -206,7 +247,7 @@ row nul_short_first_line 1 "error: '' is not a valid integer value.${nl}26,5$nl"
 # Hidden controls in quoted text: C1 (U+009B is a CSI), bidirectional, bytes that are not UTF-8.
 row hidden_controls    1 "error: '\\u{009B}2J' is not a valid integer value.${nl}error: 'a\\u{202E}b\\u{2066}' is not a valid integer value.${nl}error: '\\xFF\\xC3' is not a valid integer value.${nl}error: 'щ…' is not a valid integer value.$nl" "" \
   'printf "\xC2\x9B2J\t1\t10\t0\na\xE2\x80\xAEb\xE2\x81\xA6\t1\t10\t0\n\xFF\xC3\t1\t10\t0\n\xD1\x89\xE2\x80\xA6\t1\t10\t0\n" | "$cli" --batch'
-# The single-shot message stays exact.
+# The single-shot message written to a file stays exact.
 row hidden_controls_single 1 "" "'a"$'\xE2\x80\xAE'"b' is not a valid integer value.$nl" '"$cli" a$'"'"'\xE2\x80\xAE'"'"'b 1 10 0'
 # A bad numeral character is named on standard error with its line; after 100, a count.
 row bad_character_named 1 "error: DigitToInt. Неизвестный символ в представлении числа!${nl}255${nl}error: DigitToInt. Неизвестный символ в представлении числа!$nl" \

@@ -260,6 +260,38 @@ TEST(AppendEscaped, WritesOutWhatATerminalWouldObey) {
     }
 }
 
+// For a terminal a C0 control is named as the character it is, like a C1 one; a byte that is not
+// UTF-8 stays \xHH, so the two never read alike.
+TEST(AppendEscaped, NamesControlCharactersByCodePointForATerminal) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } kRows[] = {
+        {"escape_sequence", "1\x1B[2J", "1\\u{001B}[2J"},
+        {"nul",
+         std::string("1\0"
+                     "2",
+                     3),
+         "1\\u{0000}2"},
+        {"tab_and_newline", "\t\n", "\\u{0009}\\u{000A}"},
+        {"delete", "\x7F", "\\u{007F}"},
+        {"c1_control", "\xC2\x9B", "\\u{009B}"},
+        {"bidirectional",
+         "a\xE2\x80\xAE"
+         "b",
+         "a\\u{202E}b"},
+        {"not_utf8_stays_a_byte", "\x1B\xFF", "\\u{001B}\\xFF"},
+        {"cyrillic", "\xD1\x89", "\xD1\x89"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        std::string to;
+        rtl::AppendEscaped(to, row.text, false, rtl::ControlForm::Character);
+        EXPECT_EQ(to, row.shown);
+    }
+}
+
 TEST(ScriptNumbers, SubscriptAndSuperscriptDigits) {
     EXPECT_EQ(rtl::SubscriptNumber(0), "₀");
     EXPECT_EQ(rtl::SubscriptNumber(2), "₂");
