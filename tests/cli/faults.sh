@@ -26,6 +26,8 @@ if [[ $where == node ]]; then
       skip "ulimit -v limits node itself, which needs gigabytes of address space to start" ;;
     stop_int | stop_term | stop_hup)
       skip "the signal reaches node, which ends at once: the program under it sees none" ;;
+    terminal_bidirectional)
+      skip "node hands the program its arguments as text: the byte that is no UTF-8 arrives as U+FFFD" ;;
   esac
 fi
 
