@@ -268,7 +268,7 @@ std::string BoxClick::detailsText() const {
     Memo& m = memo();
     if (m.details) return *m.details;
     ClickDetails d{boxes_, outcome_};
-    if (outcome_.fault) d.hints = hints();
+    if (outcome_.fault) d.hints = hints() + InvisibleHintLines(boxes_, *outcome_.fault);
     // Without numbers there is nothing to explain: a box holds no integer. Otherwise each part
     // stands on its own: a numeral the default reader refuses may still have an exact value, a
     // base outside 2..36 leaves the default result but no exact one. Memory running out ends

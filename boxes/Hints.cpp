@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rtl/Digits.h"
+#include "rtl/Utf8.h"
 
 namespace {
 
@@ -102,7 +103,83 @@ std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
     return {};
 }
 
+// How many invisible characters a hint list names at most: a text pasted from somewhere odd may
+// hold hundreds, and the first few are enough to see what happened.
+constexpr std::size_t kNamedInvisible = 3;
+
+// One hint for each distinct invisible character in `text`, the text of `box`, in the order they
+// first come.
+std::string InvisibleHints(std::string_view text, BoxName box) {
+    std::string out;
+    char32_t named[kNamedInvisible] = {};
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < text.size() && count < kNamedInvisible) {
+        const rtl::Decoded d = rtl::DecodeUtf8(text.substr(i));
+        i += d.length == 0 ? 1 : d.length;
+        const char* name = d.length == 0 ? nullptr : InvisibleCharacterName(d.code);
+        if (name == nullptr) continue;
+        bool seen = false;
+        for (std::size_t k = 0; k < count; ++k) seen = seen || named[k] == d.code;
+        if (seen) continue;
+        named[count++] = d.code;
+        out += "Подсказка: в ";
+        if (box == BoxName::SrcNum) {
+            out += "числе";
+        } else {
+            out += "поле «";
+            out += BoxCaption(box);
+            out += "»";
+        }
+        out += " невидимый символ ";
+        out += CodePointText(d.code);
+        out += " (";
+        out += name;
+        out += "), удалите его.\n";
+    }
+    return out;
+}
+
 }  // namespace
+
+const char* InvisibleCharacterName(char32_t code) {
+    // The TAB is a blank, named as one where it stands at an end of a box.
+    if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F))
+        return "управляющий символ";
+    switch (code) {
+        case 0x00AD:
+            return "мягкий перенос";
+        case 0x200E:
+            return "знак письма слева направо";
+        case 0x061C:
+        case 0x200F:
+            return "знак письма справа налево";
+        case 0x200B:
+            return "пробел нулевой ширины";
+        case 0x200C:
+            return "разделитель нулевой ширины";
+        case 0x200D:
+            return "соединитель нулевой ширины";
+        case 0x2060:
+            return "соединитель слов";
+        case 0xFEFF:
+            return "метка порядка байтов, BOM";
+        default:
+            break;
+    }
+    if (code >= 0x202A && code <= 0x202E) return "знак направления текста";
+    if (code >= 0x2066 && code <= 0x2069) return "знак изоляции направления текста";
+    return nullptr;
+}
+
+std::string CodePointText(char32_t code) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string digits;
+    for (unsigned value = static_cast<unsigned>(code); value != 0 || digits.size() < 4; value >>= 4)
+        digits.insert(digits.begin(), kHex[value & 0xFu]);
+    std::string text = "U+";
+    return text + digits;
+}
 
 const char* BoxCaption(BoxName box) {
     switch (box) {
@@ -131,4 +208,9 @@ std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
                BoxCaption(*fault.box) + "» стоит " + blank + ", уберите его.\n";
     }
     return out;
+}
+
+std::string InvisibleHintLines(const BoxTexts& boxes, const ClickFault& fault) {
+    if (!fault.box) return {};
+    return InvisibleHints(BoxText(boxes, *fault.box), *fault.box);
 }

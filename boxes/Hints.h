@@ -12,6 +12,18 @@
 //   BoxCaption(BoxName::TrgPrecision) -> "точность преобразования"
 const char* BoxCaption(BoxName box);
 
+// The name of a character that shows nothing or next to nothing in a box, or nullptr: the zero
+// width characters, the byte order mark, the direction marks and controls, the soft hyphen, the
+// C0 controls (the TAB excepted: it is a blank) and DEL, the C1 controls.
+//   InvisibleCharacterName(U+200B) -> "пробел нулевой ширины"
+//   InvisibleCharacterName(U+202E) -> "знак направления текста"
+//   InvisibleCharacterName('5')    -> nullptr
+const char* InvisibleCharacterName(char32_t code);
+
+// A code point as Unicode writes it: "U+" and at least four hexadecimal digits.
+//   CodePointText(0x200B) -> "U+200B"     CodePointText(0x1B) -> "U+001B"
+std::string CodePointText(char32_t code);
+
 // Which digits a fault's numeral is read with: the window's 0-9 and A-F, or the exact mode's
 // 0-9 and A-Z.
 enum class DigitSet { Window, Exact };
@@ -36,3 +48,13 @@ enum class DigitSet { Window, Exact };
 std::string HintLines(const BoxTexts& boxes, const ClickFault& fault,
                       std::optional<std::uint8_t> srcBase, DigitSet digits = DigitSet::Window,
                       LineForm form = LineForm::AsTyped);
+
+// One more line per hint for the page's error box and the details: each invisible character in
+// the box at fault (InvisibleCharacterName), named by its code, each once, at most three; empty
+// for a fault of no one box. The command line's fault lines keep HintLines alone.
+//   ({"10", "1\u200B2", "2", "5"}, fault at byte 1)
+//       -> "Подсказка: в числе невидимый символ U+200B (пробел нулевой ширины), удалите его.\n"
+//   ({"10", "5", "2", "\u200E3"}, the precision box)
+//       -> "Подсказка: в поле «точность преобразования» невидимый символ U+200E (знак письма
+//          слева направо), удалите его.\n"
+std::string InvisibleHintLines(const BoxTexts& boxes, const ClickFault& fault);
