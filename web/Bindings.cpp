@@ -2,6 +2,7 @@
 // page's life, its click and its details.
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
+//   Module.staleText()                   -> the status line once a box changed after it
 #include <emscripten/bind.h>
 
 #include <string>
@@ -23,6 +24,8 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 
 std::string DetailsText() { return ThePage().detailsText(); }
 
+std::string StaleText() { return TPage::staleText(); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(radixconv_page) {
@@ -34,7 +37,13 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("error", &PageClick::error)
         .field("box", &PageClick::box)
         .field("selectionStart", &PageClick::selectionStart)
-        .field("selectionEnd", &PageClick::selectionEnd);
+        .field("selectionEnd", &PageClick::selectionEnd)
+        .field("help", &PageClick::help)
+        .field("hints", &PageClick::hints)
+        .field("status", &PageClick::status)
+        .field("statusKind", &PageClick::statusKind)
+        .field("stale", &PageClick::stale);
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
+    emscripten::function("staleText", &StaleText);
 }

@@ -2,7 +2,7 @@
 // The web page's side of the engine: what the page shows after a click on "Преобразовать" and in
 // its details, all made by boxes/. The page's JavaScript only moves texts between the elements
 // and these calls (web/Bindings.cpp hands them to it through WebAssembly).
-//   click {"16", "1A,8", "10", "5"}  -> {result "26,5", no error}
+//   click {"16", "1A,8", "10", "5"}  -> {result "26,5", no error, status "Результат точный."}
 //   click {"10", "1,2,3", "2", "5"}  -> {error "DigitToInt. Неизвестный символ в представлении
 //                                        числа!", box "edSrcNum", selection 3..4}
 //   click {"10", "щ", "2", "5"}      -> selection 0..1: the byte position 0 of a two-byte letter
@@ -25,6 +25,16 @@ struct PageClick {
     // unit a browser's setSelectionRange counts): the character at fault, or the whole text.
     int selectionStart = 0;
     int selectionEnd = 0;
+    // Under the error box's text: what is wrong and how to put it right, and the hints
+    // (boxes/Help.h); empty when converted.
+    std::string help;
+    std::string hints;
+    // The status line under the result (boxes/Status.h): its words and its kind ("exact", "cut",
+    // "nearby", "too-large", "failed", "unchecked"); `stale` when the click failed and the
+    // result box still shows an earlier result, which the line then says too.
+    std::string status;
+    std::string statusKind;
+    bool stale = false;
 };
 
 // The element id of each box: the window's control names.
@@ -40,6 +50,10 @@ public:
     // The details of the last click (BoxClick::details), or a line saying there was none yet.
     std::string detailsText() const;
 
+    // The status line once a box changed after the last click: the result shown is stale.
+    static std::string staleText();
+
 private:
     std::optional<BoxClick> lastClick;
+    bool resultShown = false;  // a click has converted: the result box holds a result
 };

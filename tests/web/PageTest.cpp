@@ -68,6 +68,40 @@ TEST(TPage, ClickShowsResultOrError) {
     }
 }
 
+// The words around the result and the error box's text: the status line, the help, and the
+// result said to be stale after a failure only where there is an earlier result.
+TEST(TPage, StatusAndHelpAroundTheClick) {
+    TPage page;
+    const PageClick failedFirst = page.click("10", "12.5", "2", "5");
+    EXPECT_EQ(failedFirst.statusKind, "failed");
+    EXPECT_EQ(failedFirst.status, "Перевод не удался.");
+    EXPECT_FALSE(failedFirst.stale);
+    EXPECT_EQ(failedFirst.help,
+              "Символ 3 исходного числа, «.», — не цифра: в числе могут стоять только цифры 0–9 "
+              "и A–F и одна запятая перед дробной частью; исправьте или удалите этот символ.");
+    EXPECT_EQ(failedFirst.hints,
+              "Подсказка: дробная часть отделяется запятой, а не точкой: 12,5.\n");
+
+    const PageClick tenth = page.click("10", "0,1", "2", "20");
+    EXPECT_EQ(tenth.statusKind, "cut");
+    EXPECT_EQ(tenth.status,
+              "Отсечено после 20 цифр после запятой, не округлено; точно: 0,0(0011)₂.");
+    EXPECT_EQ(tenth.help, "");
+    EXPECT_FALSE(tenth.stale);
+
+    const PageClick failedAfter = page.click("10", "0,1", "2", "");
+    EXPECT_TRUE(failedAfter.stale);
+    EXPECT_EQ(failedAfter.status,
+              "Перевод не удался. В поле результата остался прежний результат, он устарел.");
+    EXPECT_EQ(failedAfter.help,
+              "Поле «точность преобразования» пусто: впишите, сколько цифр нужно после запятой, "
+              "— целое число от 0 до 255, например 10.");
+
+    EXPECT_EQ(TPage::staleText(),
+              "Поля изменились после перевода: результат относится к прежним значениям, нажмите "
+              "«Преобразовать».");
+}
+
 TEST(TPage, DetailsBeforeTheFirstClick) {
     EXPECT_EQ(TPage().detailsText(),
               "Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n");
