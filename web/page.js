@@ -59,6 +59,8 @@
     } else {
       showError(shown);
     }
+    // The words around the result and the error box (result.js).
+    document.dispatchEvent(new CustomEvent('radixconv:click', { detail: { shown, engine } }));
     if (dlgDetails.open) edDetails.textContent = engine.detailsText();
     performance.mark('radixconv-result');
     performance.measure('radixconv-click', 'radixconv-click', 'radixconv-result');

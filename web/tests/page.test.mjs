@@ -73,8 +73,8 @@ describe('the click', () => {
     const page = await open();
     const form = await page.evaluate(() => {
       const texts = [];
-      for (const element of document.querySelectorAll('#frmMain legend, #frmMain input, #frmMain #btnTransform')) {
-        if (element.tagName === 'INPUT') texts.push(`${element.id} ← ${element.labels[0].textContent}`);
+      for (const element of document.querySelectorAll('#frmMain legend, #frmMain input, #frmMain textarea, #frmMain #btnTransform')) {
+        if (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA') texts.push(`${element.id} ← ${element.labels[0].textContent}`);
         else if (element.tagName === 'BUTTON') texts.push(`${element.id}: ${element.textContent}`);
         else texts.push(element.textContent);
       }
@@ -107,21 +107,21 @@ describe('the error box', () => {
         modal: box.matches(':modal'),
         role: box.getAttribute('role'),
         caption: document.getElementById(box.getAttribute('aria-labelledby')).textContent,
-        described: document.getElementById(box.getAttribute('aria-describedby')).textContent,
+        described: document.getElementById(box.getAttribute('aria-describedby').split(' ')[0]).textContent,
         focus: document.activeElement.id,
       };
     });
     assert.deepEqual(dialog, {
       modal: true,
       role: 'alertdialog',
-      caption: 'radixconv',
+      caption: 'Ошибка — radixconv',
       described: 'TransformNumberStr. Основание системы счисления должно быть >= 2!',
       focus: 'btnErrorOk',
     });
     // What a screen reader is told: an alert dialog named by its caption.
     const tree = await page.accessibility.snapshot({ interestingOnly: true });
     const alert = tree.children.find((node) => node.role === 'alertdialog');
-    assert.equal(alert?.name, 'radixconv');
+    assert.equal(alert?.name, 'Ошибка — radixconv');
     // The result changes only on success.
     assert.equal(await shown(page, 'edTrgNum'), '26,5');
 
