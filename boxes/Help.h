@@ -21,20 +21,20 @@
 
 // Which message the click ended in.
 enum class FaultKind {
-    None,                // the click converted
-    EmptyBox,            // '' is not a valid integer value (a base or the precision)
-    NotAnInteger,        // '…' is not a valid integer value
-    EmptyNumeral,        // NradixStrToNumber. Не задано число!
-    UnknownSymbol,       // DigitToInt. Неизвестный символ в представлении числа!
-    NoSuchDigit,         // DigitToInt. В данной системе счисления нет такой цифры!
-    SrcBaseTooSmall,     // DigitToInt. Основание системы счисления должно быть >= 2!
-    TrgBaseTooSmall,     // TransformNumberStr. Основание системы счисления должно быть >= 2!
-    TrgBaseZero,         // Division by zero.
-    TrgBasePastDigits,   // IntToDigit. Числу не сопоставлена цифра!
-    IntegerPartTooLarge, // Invalid floating point operation.
-    Overflow,            // Floating point overflow.
-    OutOfMemory,         // std::bad_alloc.
-    Other,               // anything else (Floating point division by zero.)
+    None,                 // the click converted
+    EmptyBox,             // an empty base or precision box
+    NotAnInteger,         // a base or precision box that holds no integer
+    EmptyNumeral,         // an empty numeral box
+    UnknownSymbol,        // a character of the numeral that is no digit
+    NoSuchDigit,          // a digit not below the source base
+    SrcBaseTooSmall,      // a source base of 0 or 1
+    TrgBaseTooSmall,      // a target base of 1
+    TrgBaseZero,          // "Division by zero": a target base of 0
+    TrgBasePastDigits,    // a target base past 16 that needed a digit past F
+    IntegerPartTooLarge,  // "Invalid floating point operation": an integer part of 2⁶³ or more
+    Overflow,             // "Floating point overflow": past the 80-bit real's range
+    OutOfMemory,          // "std::bad_alloc"
+    Other,                // anything else ("Floating point division by zero")
 };
 
 struct FaultHelpText {

@@ -25,19 +25,19 @@
 #include "boxes/BoxClick.h"
 
 enum class ResultKind {
-    Exact,      // every digit is the exact result's, and there are no more
-    Cut,        // the digits are the exact result's first ones: cut after the precision
-    Nearby,     // the 80-bit real holds a nearby value: some digit differs from the exact one
-    TooLarge,   // the click failed on an integer part past 2⁶³−1 or the 80-bit range; the exact
-                // answer is in the line
-    Failed,     // the click failed otherwise; the line says so
+    Exact,     // every digit is the exact result's, and there are no more
+    Cut,       // the digits are the exact result's first ones: cut after the precision
+    Nearby,    // the 80-bit real holds a nearby value: some digit differs from the exact one
+    TooLarge,  // the click failed on an integer part past 2⁶³−1 or the 80-bit range; the exact
+               // answer is in the line
+    Failed,    // the click failed otherwise; the line says so
     Unchecked,  // converted, but there is no exact result to compare with
 };
 
 struct ResultStatus {
     ResultKind kind = ResultKind::Unchecked;
-    bool reduced = false;        // a number box was read as its low 8 bits, not as typed
-    bool trailingComma = false;  // the result ends in a comma with no digit after it
+    bool reduced = false;             // a number box was read as its low 8 bits, not as typed
+    bool trailingComma = false;       // the result ends in a comma with no digit after it
     std::size_t firstWrongDigit = 0;  // Nearby: the first fraction digit that differs, from 1;
                                       // 0 when the integer part differs already
     std::string text;                 // the line, ending in '.'
