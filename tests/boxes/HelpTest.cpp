@@ -8,6 +8,7 @@
 #include "boxes/BoxClick.h"
 #include "boxes/Help.h"
 #include "boxes/Hints.h"
+#include "rtl/Exceptions.h"
 
 namespace {
 
@@ -157,6 +158,16 @@ TEST(FaultHelp, OutOfMemoryIsSaidPlainly) {
     const FaultHelpText help = FaultHelp(click);
     EXPECT_EQ(help.kind, FaultKind::OutOfMemory);
     EXPECT_EQ(help.sentence, "Не хватило памяти: число слишком длинное, возьмите число короче.");
+}
+
+// No click ends in a real divided by zero today; were one to, the help still says something true.
+TEST(FaultHelp, AnyOtherMessageGetsAGeneralSentence) {
+    const BoxClick click = BoxClick::Of([]() -> BoxTexts { throw rtl::EZeroDivide(); });
+    ASSERT_TRUE(click.outcome().fault);
+    EXPECT_EQ(click.outcome().fault->text, "Floating point division by zero.");
+    const FaultHelpText help = FaultHelp(click);
+    EXPECT_EQ(help.kind, FaultKind::Other);
+    EXPECT_EQ(help.sentence, "Перевод не удался: проверьте числа в полях и попробуйте ещё раз.");
 }
 
 TEST(FaultHelp, NothingAfterAResult) {
