@@ -205,9 +205,12 @@ describe('the whole result on a phone', () => {
 
   test('"Копировать результат" puts the result on the clipboard', async () => {
     const page = await open();
-    const context = browser.defaultBrowserContext();
-    await context.overridePermissions(new URL(server.url).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    try {
+      await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    } catch {
+      // Firefox takes these permissions from its preferences, not over its protocol.
+    }
     await convert(page, ['10', '0,1', '2', '20']);
     await page.click('#btnCopyResult');
     await page.waitForFunction(() => document.getElementById('btnCopyResult').textContent === 'Скопировано');
