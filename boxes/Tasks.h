@@ -1,0 +1,76 @@
+#pragma once
+// Tasks for hand work, made from a seed: each task is the four box texts and its right answer.
+// The numbers are small enough to work by hand: an integer part of at most four decimal digits,
+// a fraction of a few digits, a precision of at most 8. A task is kept only when the click's
+// answer (through the 80-bit real) and the exact answer cut at the precision are the same, so a
+// student's hand result and the key agree.
+//
+// The choice is made by our own generator (splitmix64) with integer-only range reduction: no
+// standard distribution and no floating point, so the same seed gives the same tasks on every
+// machine and build. The tasks of a smaller count are the first tasks of a larger one.
+//   MakeTasks(3, 7, TaskKind::Integer)  -> three tasks such as {"10", "1998", "16", "0"} -> "7CE"
+//   MakeTasks(1, 7, TaskKind::Periodic) -> a task such as {"10", "0,3", "2", "6"} -> "0,010011"
+//   MakeTasks(0, 7, TaskKind::Mixed)    -> no task
+//
+// Kinds:
+//   integer   a whole number from 10 to 9999 (written in the source base), precision 0
+//   fraction  a fraction that ends in both bases, at most 4 digits typed and 8 in the answer,
+//             the precision as long as the answer's fraction or up to 2 digits longer
+//   periodic  a fraction of 1 or 2 digits typed that never ends in the target base, cut at a
+//             precision from 3 to 8; its answer has a digit other than 0 after the comma
+//   groups    base 2 to 8 or 16 and back, sometimes with a fraction; every answer ends
+//   mixed     each task one of the four kinds above
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boxes/Boxes.h"
+
+enum class TaskKind { Integer, Fraction, Periodic, Groups, Mixed };
+
+// The kind's name as written on the command line and in the page's address.
+//   TaskKindName(TaskKind::Groups) -> "groups"
+std::string_view TaskKindName(TaskKind kind);
+
+// The kind of a name; none for any other text (names are lower case).
+//   TaskKindOf("periodic") -> TaskKind::Periodic      TaskKindOf("Mixed") -> none
+std::optional<TaskKind> TaskKindOf(std::string_view name);
+
+// The most tasks one call makes.
+inline constexpr std::size_t kMaxTasks = 10000;
+
+// The seed when none is given.
+inline constexpr std::uint64_t kDefaultTaskSeed = 1;
+
+struct Task {
+    BoxTexts boxes;      // the four box texts: "10", "25", "2", "0"
+    std::string answer;  // the right answer: "11001"
+};
+
+// `count` tasks of `kind` from `seed`, no two alike. Throws std::length_error for a count above
+// kMaxTasks; memory running out is thrown as std::bad_alloc.
+std::vector<Task> MakeTasks(std::size_t count, std::uint64_t seed, TaskKind kind);
+
+// A task as one line of the batch input, the answer as a fifth column when asked, with '\n'.
+//   TaskLine({{"10", "25", "2", "0"}, "11001"}, false) -> "10\t25\t2\t0\n"
+//   TaskLine({{"10", "25", "2", "0"}, "11001"}, true)  -> "10\t25\t2\t0\t11001\n"
+std::string TaskLine(const Task& task, bool withAnswer);
+
+// The generator behind the tasks: splitmix64, all in 64-bit unsigned integers.
+//   TaskRandom(0).next() -> 0xE220A8397B1DCDAF
+class TaskRandom {
+public:
+    explicit TaskRandom(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t next();
+
+    // A number from 0 to bound - 1, every one equally likely: draws below 2^64 mod bound are
+    // drawn again, so the remainder is unbiased. A bound of 0 gives 0.
+    std::uint64_t below(std::uint64_t bound);
+
+private:
+    std::uint64_t state_;
+};
