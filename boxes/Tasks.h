@@ -8,8 +8,10 @@
 // The choice is made by our own generator (splitmix64) with integer-only range reduction: no
 // standard distribution and no floating point, so the same seed gives the same tasks on every
 // machine and build. The tasks of a smaller count are the first tasks of a larger one.
-//   MakeTasks(3, 7, TaskKind::Integer)  -> three tasks such as {"10", "1998", "16", "0"} -> "7CE"
-//   MakeTasks(1, 7, TaskKind::Periodic) -> a task such as {"10", "0,3", "2", "6"} -> "0,010011"
+//   MakeTasks(2, 7, TaskKind::Integer)  -> {"10", "6256", "2", "0"} -> "1100001110000",
+//                                          {"10", "4585", "9", "0"} -> "6254"
+//   MakeTasks(1, 7, TaskKind::Periodic) -> {"16", "0,4", "7", "6"} -> "0,151515"
+//   MakeTasks(1, 7, TaskKind::Fraction) -> {"16", "B3,8", "10", "1"} -> "179,5"
 //   MakeTasks(0, 7, TaskKind::Mixed)    -> no task
 //
 // Kinds:
@@ -18,7 +20,8 @@
 //             the precision as long as the answer's fraction or up to 2 digits longer
 //   periodic  a fraction of 1 or 2 digits typed that never ends in the target base, cut at a
 //             precision from 3 to 8; its answer has a digit other than 0 after the comma
-//   groups    base 2 to 8 or 16 and back, sometimes with a fraction; every answer ends
+//   groups    base 2 to 8 or 16 and back, a whole part up to 4095, sometimes a fraction of up to
+//             two groups of binary digits; every answer ends
 //   mixed     each task one of the four kinds above
 #include <cstddef>
 #include <cstdint>
