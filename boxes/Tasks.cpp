@@ -1,12 +1,14 @@
 #include "boxes/Tasks.h"
 
 #include <array>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "boxes/BoxClick.h"
 #include "conversion/Conversion.h"
+#include "rtl/Text.h"
 
 namespace {
 
@@ -232,6 +234,124 @@ std::optional<TaskKind> TaskKindOf(std::string_view name) {
         if (TaskKindName(kind) == name) return kind;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Decimal digits only, from 0 to `most`; none for any other text (a sign, a space, nothing).
+std::optional<std::uint64_t> DecimalUpTo(std::string_view text, std::uint64_t most) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        // Checked before the multiplication, so the value never wraps.
+        if (value > (most - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::string_view KindWords(TaskKind kind) {
+    switch (kind) {
+        case TaskKind::Integer:
+            return "целые числа";
+        case TaskKind::Fraction:
+            return "конечные дроби";
+        case TaskKind::Periodic:
+            return "периодические дроби";
+        case TaskKind::Groups:
+            return "основания 2, 8 и 16";
+        case TaskKind::Mixed:
+            break;
+    }
+    return "разные задания";
+}
+
+// A text from an address, quoted in a message: at most 40 bytes of it, cut at a character.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "«";
+    if (text.size() <= 40) {
+        quoted += text;
+    } else {
+        std::size_t end = 40;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        quoted += text.substr(0, end);
+        quoted += "…";
+    }
+    quoted += "»";
+    return quoted;
+}
+
+}  // namespace
+
+std::optional<std::size_t> TaskCountOf(std::string_view text) {
+    const std::optional<std::uint64_t> count = DecimalUpTo(text, kMaxTasks);
+    if (!count || *count == 0) return std::nullopt;
+    return static_cast<std::size_t>(*count);
+}
+
+std::optional<std::uint64_t> TaskSeedOf(std::string_view text) {
+    return DecimalUpTo(text, std::numeric_limits<std::uint64_t>::max());
+}
+
+std::string TaskText(const Task& task) {
+    std::string text = task.boxes.srcNum;
+    text += rtl::SubscriptNumber(static_cast<unsigned>(std::stoul(task.boxes.srcBase)));
+    text += " → в систему с основанием ";
+    text += task.boxes.trgBase;
+    if (task.boxes.trgPrecision != "0") {
+        text += ", точность ";
+        text += task.boxes.trgPrecision;
+    }
+    return text;
+}
+
+TaskSheet TaskSheetOf(std::string_view count, std::string_view seed, std::string_view kind) {
+    TaskSheet sheet;
+    const std::optional<std::size_t> n = TaskCountOf(count);
+    const std::optional<std::uint64_t> s = seed.empty() ? kDefaultTaskSeed : TaskSeedOf(seed);
+    const std::optional<TaskKind> k = kind.empty() ? TaskKind::Mixed : TaskKindOf(kind);
+    if (!n) {
+        sheet.error = "Число заданий должно быть от 1 до ";
+        sheet.error += std::to_string(kMaxTasks);
+        sheet.error += ", а задано ";
+        sheet.error += Quoted(count);
+        sheet.error += ".";
+    } else if (!s) {
+        sheet.error = "Номер варианта должен быть целым от 0 до ";
+        sheet.error += std::to_string(std::numeric_limits<std::uint64_t>::max());
+        sheet.error += ", а задано ";
+        sheet.error += Quoted(seed);
+        sheet.error += ".";
+    } else if (!k) {
+        sheet.error =
+            "Вид заданий должен быть integer, fraction, periodic, groups или mixed, а задано ";
+        sheet.error += Quoted(kind);
+        sheet.error += ".";
+    }
+    if (!sheet.error.empty()) return sheet;
+    const std::string number = std::to_string(*s);
+    sheet.title = "Перевод чисел из одной системы счисления в другую";
+    sheet.variant = "Вариант ";
+    sheet.variant += number;
+    sheet.variant += " (";
+    sheet.variant += KindWords(*k);
+    sheet.variant += ")";
+    sheet.rule =
+        "Переведите каждое число в указанную систему счисления. Дробную часть отсекайте "
+        "после указанного числа знаков, не округляя; цифры больше 9 пишите буквами A-F.";
+    sheet.answerCaption = "Ответ:";
+    sheet.keyTitle = "Ответы. Вариант ";
+    sheet.keyTitle += number;
+    sheet.fragment = "tasks=";
+    sheet.fragment += std::to_string(*n);
+    sheet.fragment += "&seed=";
+    sheet.fragment += number;
+    sheet.fragment += "&kind=";
+    sheet.fragment += TaskKindName(*k);
+    sheet.tasks = MakeTasks(*n, *s, *k);
+    return sheet;
 }
 
 std::uint64_t TaskRandom::next() {

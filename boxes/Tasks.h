@@ -62,6 +62,38 @@ std::vector<Task> MakeTasks(std::size_t count, std::uint64_t seed, TaskKind kind
 //   TaskLine({{"10", "25", "2", "0"}, "11001"}, true)  -> "10\t25\t2\t0\t11001\n"
 std::string TaskLine(const Task& task, bool withAnswer);
 
+// The count of tasks a text asks for: decimal digits only, from 1 to kMaxTasks; none otherwise.
+//   TaskCountOf("20") -> 20     TaskCountOf("0") -> none     TaskCountOf("+5") -> none
+std::optional<std::size_t> TaskCountOf(std::string_view text);
+
+// The seed a text gives: decimal digits only, from 0 to 2^64 - 1; none otherwise.
+//   TaskSeedOf("18446744073709551615") -> 2^64 - 1     TaskSeedOf("18446744073709551616") -> none
+std::optional<std::uint64_t> TaskSeedOf(std::string_view text);
+
+// A task in words, for a sheet: the numeral with its base in subscript, the target base and, for
+// a precision above 0, the precision.
+//   TaskText({{"8", "1021,64", "2", "4"}, …}) -> "1021,64₈ → в систему с основанием 2, точность 4"
+//   TaskText({{"10", "25", "2", "0"}, …})     -> "25₁₀ → в систему с основанием 2"
+std::string TaskText(const Task& task);
+
+// A printable sheet of tasks for the texts an address holds (tasks=20&seed=7&kind=mixed): an
+// empty seed or kind is the default. Either the error, in words, or everything else.
+//   TaskSheetOf("20", "7", "")  -> variant "Вариант 7 (разные задания)", 20 tasks, fragment
+//                                  "tasks=20&seed=7&kind=mixed"
+//   TaskSheetOf("0", "", "")    -> error "Число заданий должно быть от 1 до 10000, а задано «0»."
+// Memory running out is thrown as std::bad_alloc.
+struct TaskSheet {
+    std::string error;  // why there is no sheet; empty when there is one
+    std::string title;  // "Перевод чисел из одной системы счисления в другую"
+    std::string variant;        // "Вариант 7 (разные задания)"
+    std::string rule;           // what to do, in one sentence
+    std::string answerCaption;  // "Ответ:", before the room to write
+    std::string keyTitle;       // "Ответы. Вариант 7"
+    std::string fragment;       // the address's part that gives this sheet again
+    std::vector<Task> tasks;
+};
+TaskSheet TaskSheetOf(std::string_view count, std::string_view seed, std::string_view kind);
+
 // The generator behind the tasks: splitmix64, all in 64-bit unsigned integers.
 //   TaskRandom(0).next() -> 0xE220A8397B1DCDAF
 class TaskRandom {

@@ -197,25 +197,12 @@ int Usage(const std::string& reason) {
     return kExitUsage;
 }
 
-// A whole decimal number from 0 to `most`, digits only; none for any other text.
-std::optional<std::uint64_t> DecimalUpTo(const std::string& text, std::uint64_t most) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (most - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 // --tasks N [--seed S] [--kind ВИД] [--answers]: the options after N in any order, each at most
 // once. The tasks are made whole before the first line is written.
 int RunTasks(const std::vector<std::string>& args, Output& out) {
     if (args.size() < 2) return Usage(Joined({"после ", kTasksOption, " нужно число заданий"}));
-    const std::optional<std::uint64_t> count = DecimalUpTo(args[1], kMaxTasks);
-    if (!count || *count == 0) {
+    const std::optional<std::size_t> count = TaskCountOf(args[1]);
+    if (!count) {
         return Usage(Joined({kTasksOption, ": число заданий должно быть от 1 до ",
                              std::to_string(kMaxTasks), ", а задано ", args[1]}));
     }
@@ -236,7 +223,7 @@ int RunTasks(const std::vector<std::string>& args, Output& out) {
         if (i + 1 == args.size()) return Usage("после " + option + " нужно значение");
         const std::string& value = args[++i];
         if (option == kSeedOption) {
-            seed = DecimalUpTo(value, UINT64_MAX);
+            seed = TaskSeedOf(value);
             if (!seed) {
                 return Usage(Joined({kSeedOption, ": номер варианта должен быть целым от 0 до ",
                                      std::to_string(UINT64_MAX), ", а задано ", value}));
@@ -252,7 +239,7 @@ int RunTasks(const std::vector<std::string>& args, Output& out) {
         }
     }
     const std::vector<Task> tasks =
-        MakeTasks(static_cast<std::size_t>(*count), seed.value_or(kDefaultTaskSeed),
+        MakeTasks(*count, seed.value_or(kDefaultTaskSeed),
                   kind.value_or(TaskKind::Mixed));
     std::string text;
     for (const Task& task : tasks) text += TaskLine(task, answers);

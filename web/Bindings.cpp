@@ -2,6 +2,7 @@
 // page's life, its click and its details.
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
+//   Module.tasksSheet("20", "7", "mixed") -> a sheet of tasks (web/Page.h)
 #include <emscripten/bind.h>
 
 #include <string>
@@ -37,4 +38,14 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("selectionEnd", &PageClick::selectionEnd);
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
+    emscripten::value_object<PageTaskSheet>("PageTaskSheet")
+        .field("error", &PageTaskSheet::error)
+        .field("title", &PageTaskSheet::title)
+        .field("variant", &PageTaskSheet::variant)
+        .field("rule", &PageTaskSheet::rule)
+        .field("answerCaption", &PageTaskSheet::answerCaption)
+        .field("keyTitle", &PageTaskSheet::keyTitle)
+        .field("fragment", &PageTaskSheet::fragment)
+        .field("tasks", &PageTaskSheet::tasks);
+    emscripten::function("tasksSheet", &PageTasksSheet);
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "boxes/Outcome.h"
+#include "boxes/Tasks.h"
+
 const char* BoxElementId(BoxName box) {
     switch (box) {
         case BoxName::SrcBase:
@@ -37,4 +40,29 @@ PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
 
 std::string TPage::detailsText() const {
     return lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick);
+}
+
+PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
+                             const std::string& kind) {
+    PageTaskSheet shown;
+    // Memory running out is said on the sheet, as the error box says it after a click.
+    const std::optional<ClickFault> fault = FaultOfStep(OnOutOfMemory::Fault, {}, [&] {
+        const TaskSheet sheet = TaskSheetOf(count, seed, kind);
+        shown.error = sheet.error;
+        shown.title = sheet.title;
+        shown.variant = sheet.variant;
+        shown.rule = sheet.rule;
+        shown.answerCaption = sheet.answerCaption;
+        shown.keyTitle = sheet.keyTitle;
+        shown.fragment = sheet.fragment;
+        for (const Task& task : sheet.tasks) {
+            std::string line = TaskLine(task, true);
+            line.back() = '\t';
+            line += TaskText(task);
+            line += '\n';
+            shown.tasks += line;
+        }
+    });
+    if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}};
+    return shown;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,7 +176,7 @@ TEST(MakeTasks, EveryKindStaysInItsBoundsAndEveryAnswerIsRight) {
                 ASSERT_GE(precision, 0);
                 EXPECT_LE(precision, 8);
                 const Fraction f = ReadNumeral(b.srcNum, static_cast<unsigned>(srcBase));
-                EXPECT_LE(f.whole, 9999u);  // at most four decimal digits
+                EXPECT_LE(f.whole, 9999u);        // at most four decimal digits
                 EXPECT_LE(f.fractionDigits, 8u);  // two groups of four binary digits
                 EXPECT_FALSE(f.hasComma && f.num == 0) << "a comma with no fraction";
 
@@ -229,6 +230,93 @@ TEST(MakeTasks, NoTwoTasksAlike) {
     for (const Task& t : tasks) lines.push_back(TaskLine(t, false));
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaskCountAndSeed, DecimalDigitsOnlyWithinTheBounds) {
+    struct Row {
+        const char* name;
+        const char* text;
+        std::optional<std::size_t> count;
+        std::optional<std::uint64_t> seed;
+    };
+    const Row rows[] = {
+        {"one", "1", 1, 1},
+        {"zero_is_a_seed_but_no_count", "0", std::nullopt, 0},
+        {"most_tasks", "10000", 10000, 10000},
+        {"one_task_too_many", "10001", std::nullopt, 10001},
+        {"leading_zeros", "007", 7, 7},
+        {"most_seed", "18446744073709551615", std::nullopt, UINT64_MAX},
+        // One above 2^64 - 1 would wrap to 0 without the check before the multiplication.
+        {"seed_wraps", "18446744073709551616", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt, std::nullopt},
+        {"sign", "+5", std::nullopt, std::nullopt},
+        {"minus", "-1", std::nullopt, std::nullopt},
+        {"space", " 5", std::nullopt, std::nullopt},
+        {"hexadecimal", "0x10", std::nullopt, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TaskCountOf(row.text), row.count);
+        EXPECT_EQ(TaskSeedOf(row.text), row.seed);
+    }
+}
+
+TEST(TaskText, NumeralWithItsBaseThenTheTarget) {
+    EXPECT_EQ(TaskText({{"8", "1021,64", "2", "4"}, "1000010001,1101"}),
+              "1021,64₈ → в систему с основанием 2, точность 4");
+    EXPECT_EQ(TaskText({{"10", "25", "2", "0"}, "11001"}), "25₁₀ → в систему с основанием 2");
+    EXPECT_EQ(TaskText({{"16", "B3,8", "10", "1"}, "179,5"}),
+              "B3,8₁₆ → в систему с основанием 10, точность 1");
+}
+
+TEST(TaskSheetOf, TheSheetOfAnAddress) {
+    const TaskSheet sheet = TaskSheetOf("20", "7", "");
+    EXPECT_EQ(sheet.error, "");
+    EXPECT_EQ(sheet.variant, "Вариант 7 (разные задания)");
+    EXPECT_EQ(sheet.keyTitle, "Ответы. Вариант 7");
+    EXPECT_EQ(sheet.fragment, "tasks=20&seed=7&kind=mixed");
+    ASSERT_EQ(sheet.tasks.size(), 20u);
+    const std::vector<Task> same = MakeTasks(20, 7, TaskKind::Mixed);
+    for (std::size_t i = 0; i < same.size(); ++i)
+        EXPECT_EQ(TaskLine(sheet.tasks[i], true), TaskLine(same[i], true));
+
+    const TaskSheet byDefault = TaskSheetOf("3", "", "groups");
+    EXPECT_EQ(byDefault.fragment, "tasks=3&seed=1&kind=groups");
+    EXPECT_EQ(byDefault.variant, "Вариант 1 (основания 2, 8 и 16)");
+}
+
+TEST(TaskSheetOf, WrongTextsAreNamed) {
+    struct Row {
+        const char* name;
+        const char* count;
+        const char* seed;
+        const char* kind;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"no_count", "", "", "", "Число заданий должно быть от 1 до 10000, а задано «»."},
+        {"count_first", "0", "x", "y", "Число заданий должно быть от 1 до 10000, а задано «0»."},
+        {"seed", "5", "-1", "y",
+         "Номер варианта должен быть целым от 0 до 18446744073709551615, а задано «-1»."},
+        {"kind", "5", "1", "Mixed",
+         "Вид заданий должен быть integer, fraction, periodic, groups или mixed, а задано "
+         "«Mixed»."},
+        // A long text is cut at a character, not inside the two bytes of a letter.
+        {"long_quote", "5", "1", "xааааааааааааааааааааааааааааааааааааааааааааааааа",
+         "Вид заданий должен быть integer, fraction, periodic, groups или mixed, а задано "
+         "«x" "ааааааааааааааааааа…»."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TaskSheet sheet = TaskSheetOf(row.count, row.seed, row.kind);
+        EXPECT_EQ(sheet.error, row.error);
+        EXPECT_TRUE(sheet.tasks.empty());
+        EXPECT_EQ(sheet.fragment, "");
+    }
 }
 
 }  // namespace
