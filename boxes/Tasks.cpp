@@ -341,6 +341,7 @@ TaskSheet TaskSheetOf(std::string_view count, std::string_view seed, std::string
     sheet.rule =
         "Переведите каждое число в указанную систему счисления. Дробную часть отсекайте "
         "после указанного числа знаков, не округляя; цифры больше 9 пишите буквами A-F.";
+    sheet.nameCaption = "Фамилия, имя, класс:";
     sheet.answerCaption = "Ответ:";
     sheet.keyTitle = "Ответы. Вариант ";
     sheet.keyTitle += number;

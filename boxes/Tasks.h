@@ -85,8 +85,9 @@ std::string TaskText(const Task& task);
 struct TaskSheet {
     std::string error;  // why there is no sheet; empty when there is one
     std::string title;  // "Перевод чисел из одной системы счисления в другую"
-    std::string variant;        // "Вариант 7 (разные задания)"
-    std::string rule;           // what to do, in one sentence
+    std::string variant;  // "Вариант 7 (разные задания)"
+    std::string rule;     // what to do, in one sentence
+    std::string nameCaption;  // "Фамилия, имя, класс:", before the room for the student's name
     std::string answerCaption;  // "Ответ:", before the room to write
     std::string keyTitle;       // "Ответы. Вариант 7"
     std::string fragment;       // the address's part that gives this sheet again

@@ -43,6 +43,7 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("title", &PageTaskSheet::title)
         .field("variant", &PageTaskSheet::variant)
         .field("rule", &PageTaskSheet::rule)
+        .field("nameCaption", &PageTaskSheet::nameCaption)
         .field("answerCaption", &PageTaskSheet::answerCaption)
         .field("keyTitle", &PageTaskSheet::keyTitle)
         .field("fragment", &PageTaskSheet::fragment)

@@ -52,6 +52,7 @@ PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
         shown.title = sheet.title;
         shown.variant = sheet.variant;
         shown.rule = sheet.rule;
+        shown.nameCaption = sheet.nameCaption;
         shown.answerCaption = sheet.answerCaption;
         shown.keyTitle = sheet.keyTitle;
         shown.fragment = sheet.fragment;
@@ -63,6 +64,6 @@ PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
             shown.tasks += line;
         }
     });
-    if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}};
+    if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}, {}};
     return shown;
 }

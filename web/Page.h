@@ -37,6 +37,7 @@ struct PageTaskSheet {
     std::string title;
     std::string variant;
     std::string rule;
+    std::string nameCaption;
     std::string answerCaption;
     std::string keyTitle;
     std::string fragment;

@@ -278,6 +278,7 @@ TEST(TaskSheetOf, TheSheetOfAnAddress) {
     EXPECT_EQ(sheet.error, "");
     EXPECT_EQ(sheet.variant, "Вариант 7 (разные задания)");
     EXPECT_EQ(sheet.keyTitle, "Ответы. Вариант 7");
+    EXPECT_EQ(sheet.nameCaption, "Фамилия, имя, класс:");
     EXPECT_EQ(sheet.fragment, "tasks=20&seed=7&kind=mixed");
     ASSERT_EQ(sheet.tasks.size(), 20u);
     const std::vector<Task> same = MakeTasks(20, 7, TaskKind::Mixed);
@@ -308,7 +309,8 @@ TEST(TaskSheetOf, WrongTextsAreNamed) {
         // A long text is cut at a character, not inside the two bytes of a letter.
         {"long_quote", "5", "1", "xааааааааааааааааааааааааааааааааааааааааааааааааа",
          "Вид заданий должен быть integer, fraction, periodic, groups или mixed, а задано "
-         "«x" "ааааааааааааааааааа…»."},
+         "«x"
+         "ааааааааааааааааааа…»."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
