@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "boxes/Fault.h"
 #include "boxes/Memory.h"
 #include "boxes/Outcome.h"
+#include "boxes/Tasks.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Io.h"
@@ -34,11 +37,16 @@ constexpr std::string_view kBatchOption = "--batch";
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kShortHelpOption = "-h";
 constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kTasksOption = "--tasks";
+constexpr std::string_view kSeedOption = "--seed";
+constexpr std::string_view kKindOption = "--kind";
+constexpr std::string_view kAnswersOption = "--answers";
 // Not an option: every argument after it is a value.
 constexpr std::string_view kValuesFollow = "--";
 
 constexpr std::string_view kOptions[] = {kExactOption, kStepsOption,     kBatchOption,
-                                         kHelpOption,  kShortHelpOption, kVersionOption};
+                                         kHelpOption,  kShortHelpOption, kVersionOption,
+                                         kTasksOption};
 
 bool IsOption(std::string_view text) {
     return std::find(std::begin(kOptions), std::end(kOptions), text) != std::end(kOptions);
@@ -71,6 +79,8 @@ std::string UsageText() {
     text += Joined({kCall, kBatchOption, "\n"});
     text += Joined({kCall, "[", kExactOption, "] [", kStepsOption, "] ", kValues, "\n"});
     text += Joined({kCall, kExactOption, " ", kBatchOption, "\n"});
+    text += Joined({kCall, kTasksOption, " N [", kSeedOption, " S] [", kKindOption, " ВИД] [",
+                    kAnswersOption, "]\n"});
     text += Joined({kCall, kShortHelpOption, " | ", kHelpOption, " | ", kVersionOption, "\n"});
     return text;
 }
@@ -120,6 +130,17 @@ constexpr OptionHelp kOptionHelp[] = {
      "(частные и остатки) и умножение дробной части (произведения и цифры),\n"
      "затем результат; без --exact - с теми 80-битными значениями, которые\n"
      "использует перевод\n"},
+    {kTasksOption,
+     "вывести N заданий для перевода вручную (N от 1 до 10000): строки из\n"
+     "четырёх полей через табуляцию, как их читает --batch; целая часть не\n"
+     "длиннее четырёх десятичных цифр, точность не больше 8, и ответ через\n"
+     "80-битное число совпадает с точным, отсечённым на этой точности.\n"
+     "--seed S - номер варианта, целое от 0 до 18446744073709551615 (по\n"
+     "умолчанию 1): с тем же номером те же задания на любой машине;\n"
+     "--kind ВИД - integer (целые числа), fraction (конечные дроби), periodic\n"
+     "(периодические дроби с точностью), groups (основание 2 и 8 или 16)\n"
+     "или mixed (все вместе, по умолчанию); --answers - пятым полем\n"
+     "правильный ответ\n"},
     {kHelpOption, "показать эту справку\n"},
     {kVersionOption, "показать версию\n"},
 };
@@ -174,6 +195,56 @@ int Usage(const std::string& reason) {
                                      "Подробнее: radixconv-cli ", kHelpOption, "\n"});
     WriteToStandardError(text);
     return kExitUsage;
+}
+
+// --tasks N [--seed S] [--kind ВИД] [--answers]: the options after N in any order, each at most
+// once. The tasks are made whole before the first line is written.
+int RunTasks(const std::vector<std::string>& args, Output& out) {
+    if (args.size() < 2) return Usage(Joined({"после ", kTasksOption, " нужно число заданий"}));
+    const std::optional<std::size_t> count = TaskCountOf(args[1]);
+    if (!count) {
+        return Usage(Joined({kTasksOption, ": число заданий должно быть от 1 до ",
+                             std::to_string(kMaxTasks), ", а задано ", args[1]}));
+    }
+    std::optional<std::uint64_t> seed;
+    std::optional<TaskKind> kind;
+    bool answers = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == kAnswersOption) {
+            if (answers) return Usage(option + " задан дважды");
+            answers = true;
+            continue;
+        }
+        if (option != kSeedOption && option != kKindOption)
+            return Usage("неизвестный параметр " + option);
+        if ((option == kSeedOption && seed) || (option == kKindOption && kind))
+            return Usage(option + " задан дважды");
+        if (i + 1 == args.size()) return Usage("после " + option + " нужно значение");
+        const std::string& value = args[++i];
+        if (option == kSeedOption) {
+            seed = TaskSeedOf(value);
+            if (!seed) {
+                return Usage(Joined({kSeedOption, ": номер варианта должен быть целым от 0 до ",
+                                     std::to_string(UINT64_MAX), ", а задано ", value}));
+            }
+        } else {
+            kind = TaskKindOf(value);
+            if (!kind) {
+                return Usage(Joined({kKindOption,
+                                     ": вид заданий должен быть integer, fraction, periodic, "
+                                     "groups или mixed, а задано ",
+                                     value}));
+            }
+        }
+    }
+    const std::vector<Task> tasks =
+        MakeTasks(*count, seed.value_or(kDefaultTaskSeed),
+                  kind.value_or(TaskKind::Mixed));
+    std::string text;
+    for (const Task& task : tasks) text += TaskLine(task, answers);
+    out.put(text);
+    return kExitSuccess;
 }
 
 // Whether the text reads as a number box does (decimal or hexadecimal, with a sign).
@@ -266,6 +337,7 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
             return kExitSuccess;
         }
     }
+    if (!args.empty() && args.front() == kTasksOption) return RunTasks(args, out);
     bool exact = false;
     bool steps = false;
     std::size_t i = 0;
@@ -277,6 +349,8 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
         if (*seen) return Usage(args[i] + " задан дважды");
         *seen = true;
     }
+    if (i < args.size() && args[i] == kTasksOption)
+        return Usage(Joined({kTasksOption, " нельзя сочетать с ", args[0]}));
     if (i < args.size() && args[i] == kBatchOption) {
         if (steps) return Usage(Joined({kBatchOption, " нельзя сочетать с ", kStepsOption}));
         if (i + 1 != args.size())

@@ -3,6 +3,7 @@
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
 //   Module.staleText()                   -> the status line once a box changed after it
+//   Module.tasksSheet("20", "7", "mixed") -> a sheet of tasks (web/Page.h)
 #include <emscripten/bind.h>
 
 #include <string>
@@ -46,4 +47,15 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
     emscripten::function("staleText", &StaleText);
+    emscripten::value_object<PageTaskSheet>("PageTaskSheet")
+        .field("error", &PageTaskSheet::error)
+        .field("title", &PageTaskSheet::title)
+        .field("variant", &PageTaskSheet::variant)
+        .field("rule", &PageTaskSheet::rule)
+        .field("nameCaption", &PageTaskSheet::nameCaption)
+        .field("answerCaption", &PageTaskSheet::answerCaption)
+        .field("keyTitle", &PageTaskSheet::keyTitle)
+        .field("fragment", &PageTaskSheet::fragment)
+        .field("tasks", &PageTaskSheet::tasks);
+    emscripten::function("tasksSheet", &PageTasksSheet);
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "boxes/Help.h"
+#include "boxes/Outcome.h"
 #include "boxes/Status.h"
+#include "boxes/Tasks.h"
 
 namespace {
 
@@ -78,3 +80,29 @@ std::string TPage::detailsText() const {
 }
 
 std::string TPage::staleText() { return std::string(kResultStaleAfterEdit); }
+
+PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
+                             const std::string& kind) {
+    PageTaskSheet shown;
+    // Memory running out is said on the sheet, as the error box says it after a click.
+    const std::optional<ClickFault> fault = FaultOfStep(OnOutOfMemory::Fault, {}, [&] {
+        const TaskSheet sheet = TaskSheetOf(count, seed, kind);
+        shown.error = sheet.error;
+        shown.title = sheet.title;
+        shown.variant = sheet.variant;
+        shown.rule = sheet.rule;
+        shown.nameCaption = sheet.nameCaption;
+        shown.answerCaption = sheet.answerCaption;
+        shown.keyTitle = sheet.keyTitle;
+        shown.fragment = sheet.fragment;
+        for (const Task& task : sheet.tasks) {
+            std::string line = TaskLine(task, true);
+            line.back() = '\t';
+            line += TaskText(task);
+            line += '\n';
+            shown.tasks += line;
+        }
+    });
+    if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}, {}};
+    return shown;
+}

@@ -37,6 +37,25 @@ struct PageClick {
     bool stale = false;
 };
 
+// A sheet of tasks for the tasks view (#tasks=20&seed=7&kind=mixed): boxes/Tasks.h's sheet with
+// its tasks as lines of six TAB-separated fields (source base, numeral, target base, precision,
+// answer, the task in words), for the page to lay out; or the error in words. Nothing throws.
+//   PageTasksSheet("2", "7", "integer") -> {variant "Вариант 7 (целые числа)", tasks
+//     "10\t6256\t2\t0\t1100001110000\t6256₁₀ → в систему с основанием 2\n10\t4585\t9…\n"}
+struct PageTaskSheet {
+    std::string error;
+    std::string title;
+    std::string variant;
+    std::string rule;
+    std::string nameCaption;
+    std::string answerCaption;
+    std::string keyTitle;
+    std::string fragment;
+    std::string tasks;
+};
+PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
+                             const std::string& kind);
+
 // The element id of each box: the window's control names.
 const char* BoxElementId(BoxName box);
 

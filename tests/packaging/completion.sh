@@ -39,7 +39,7 @@ while IFS='|' read -r name words expected; do
   fi
 done <<'TABLE'
 exact_option|--ex|--exact
-every_first_option|-|-- --batch --exact --help --steps --version -h
+every_first_option|-|-- --batch --exact --help --steps --tasks --version -h
 after_exact|--exact -|-- --batch --steps
 after_steps|--steps --|-- --exact
 after_both|--exact --steps -|--
@@ -53,5 +53,13 @@ nothing_after_batch|--batch |
 nothing_after_help|-h -|
 dash_value_is_a_value|-- -|
 options_only_first|16 --e|
+tasks_option|--ta|--tasks
+tasks_count|--tasks |
+tasks_options|--tasks 20 -|--answers --kind --seed
+tasks_options_left|--tasks 20 --seed 7 --answers --|--kind
+tasks_kinds|--tasks 20 --kind |fraction groups integer mixed periodic
+tasks_kind_prefix|--tasks 20 --seed 1 --kind p|periodic
+tasks_seed_value|--tasks 20 --seed |
+tasks_after_values|--tasks 20 --kind groups |--answers --seed
 TABLE
 exit $fail

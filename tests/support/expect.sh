@@ -33,6 +33,7 @@ usage_error() {
     "  radixconv-cli --batch" \
     "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ" \
     "  radixconv-cli --exact --batch" \
+    "  radixconv-cli --tasks N [--seed S] [--kind ВИД] [--answers]" \
     "  radixconv-cli -h | --help | --version" \
     "Подробнее: radixconv-cli --help"
 }

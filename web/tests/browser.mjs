@@ -158,3 +158,27 @@ export async function closeErrorBox(page, close = 'click') {
   else await page.keyboard.press(close);
   await page.waitForFunction(() => window.errorBoxClosed);
 }
+
+// Opens the tasks view at `fragment` in a tab and waits until it shows what the fragment asked
+// for (the page marks it on its performance timeline).
+export async function openTasks(browser, url, fragment, viewport) {
+  const record = await openPage(browser, url + '#' + fragment, viewport);
+  await record.page.waitForFunction(() => performance.getEntriesByName('radixconv-tasks').length > 0);
+  return record;
+}
+
+// The tasks view as paper shows it: print media at an A4-like page (794 x 1123 CSS pixels, 96 per
+// inch): tasks-sheet.png, the first page of the sheet, and tasks-key.png, the page the key
+// starts on (it breaks before itself), both into `folder`.
+export async function tasksScreenshots(browser, url, folder, fragment = 'tasks=20&seed=7&kind=mixed') {
+  const a4 = { width: 794, height: 1123, deviceScaleFactor: 1 };
+  const { page } = await openTasks(browser, url, fragment, a4);
+  await page.emulateMediaType('print');
+  await page.screenshot({ path: join(folder, 'tasks-sheet.png'), clip: { x: 0, y: 0, width: a4.width, height: a4.height } });
+  const top = await page.$eval('#secTasksKey', (key) => key.getBoundingClientRect().top + window.scrollY);
+  await page.screenshot({
+    path: join(folder, 'tasks-key.png'), clip: { x: 0, y: top, width: a4.width, height: a4.height }, captureBeyondViewport: true,
+  });
+  await page.close();
+  return [join(folder, 'tasks-sheet.png'), join(folder, 'tasks-key.png')];
+}

@@ -1,6 +1,8 @@
 // The page's pictures and its two times, from headless chromium:
 //   page.png      a desktop window (1024 x 640) after 16 / 1A,8 / 10 / 5
 //   page-360.png  a phone's 360 px width, the same click, the details open
+//   tasks-sheet.png, tasks-key.png  the tasks view (#tasks=20&seed=7&kind=mixed) printed on A4:
+//                 the sheet's first page and the key's page
 // and, on standard output, the time from opening the page to the first result (the boxes filled
 // and the button clicked as soon as the page is read, so the time is the page's own: loading,
 // compiling the engine, one conversion) and the time of one click (the median of 25).
@@ -9,7 +11,9 @@
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { checkBuilt, convert, launchBrowser, openPage, repository, servePage } from './browser.mjs';
+import {
+  checkBuilt, convert, launchBrowser, openPage, repository, servePage, tasksScreenshots,
+} from './browser.mjs';
 
 const folder = resolve(process.argv[2] ?? join(repository, 'web', 'screenshots'));
 mkdirSync(folder, { recursive: true });
@@ -29,6 +33,8 @@ try {
   await phone.page.waitForFunction(() => document.getElementById('dlgDetails').open);
   await phone.page.screenshot({ path: join(folder, 'page-360.png'), fullPage: true });
   console.log(`pictures: ${join(folder, 'page.png')} ${join(folder, 'page-360.png')}`);
+  // The tasks view as printed: the sheet and the key's page.
+  console.log(`pictures: ${(await tasksScreenshots(browser, server.url, folder)).join(' ')}`);
 
   // Opening to the first result, five times in fresh tabs: the boxes are filled and the button
   // clicked as soon as the document is read; the page marks its answer.
