@@ -573,8 +573,8 @@ bool Checker::precision() {
             std::string_view(right.value.fraction).substr(0, fraction.size()) == fraction;
         if (!tooMany && !tooFew) continue;
         std::string words;
-        Append(words,
-               {"Неверно: цифры верны, но после запятой их ", Number(fraction.size()), ", а "});
+        Append(words, {"Неверно: цифры верны, но после запятой их ",
+                       Number(answer_.fraction().size()), ", а "});
         if (tooMany) {
             Append(words, {"точность — ", Number(precision), ": лишние цифры отбрасываются"});
         } else {
