@@ -82,7 +82,7 @@ case $name in
     # answer with a CR before the newline, and a last line without one.
     input=$'10\t25\t2\t0\t11001\n10\t25\t2\t0\t10011\n10\t5\n10\t1,2,3\t2\t0\t1\n10\t0,29\t10\t2\t0,29\r\n16\tFF\t2\t0\t11111111'
     out=$(printf '%s' "$input" | "$cli" --check --batch 2>/dev/null; echo "rc=$?")
-    keys=$(printf '%s\n' "${out%rc=*}" | cut -f1 | sed 's/^error: .*/error/' | tr '\n' ' ')
+    keys=$(printf '%s' "${out%rc=*}" | cut -f1 | sed 's/^error: .*/error/' | tr '\n' ' ')
     if [[ $keys != "right reversed error error right-exact right " || ${out##*rc=} != 1 ]]; then
       printf 'keys: %q\nstatus: %s, expected 1\n' "$keys" "${out##*rc=}"
       fail=1
