@@ -2,6 +2,7 @@
 // page's life, its click and its details.
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
+//   Module.detailsJson()                 -> the same laid out for the page (web/details.js)
 #include <emscripten/bind.h>
 
 #include <string>
@@ -23,6 +24,8 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 
 std::string DetailsText() { return ThePage().detailsText(); }
 
+std::string DetailsJson() { return ThePage().detailsJson(); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(radixconv_page) {
@@ -37,4 +40,5 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("selectionEnd", &PageClick::selectionEnd);
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
+    emscripten::function("detailsJson", &DetailsJson);
 }

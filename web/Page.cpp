@@ -1,6 +1,7 @@
 #include "web/Page.h"
 
 #include <string>
+#include <string_view>
 
 const char* BoxElementId(BoxName box) {
     switch (box) {
@@ -37,4 +38,14 @@ PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
 
 std::string TPage::detailsText() const {
     return lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick);
+}
+
+std::string TPage::detailsJson() const {
+    if (lastClick) return lastClick->detailsJson();
+    // kDetailsBeforeFirstClick holds no character JSON must escape but its last newline.
+    std::string_view text = kDetailsBeforeFirstClick;
+    text.remove_suffix(1);
+    std::string json = R"({"sections":[{"heading":"","fold":"none","blocks":[{"kind":"p","text":")";
+    json += text;
+    return json + R"("}]}]})";
 }

@@ -40,6 +40,10 @@ public:
     // The details of the last click (BoxClick::details), or a line saying there was none yet.
     std::string detailsText() const;
 
+    // The same details laid out for the page (BoxClick::detailsJson); before the first click, one
+    // paragraph saying there was none yet.
+    std::string detailsJson() const;
+
 private:
     std::optional<BoxClick> lastClick;
 };
