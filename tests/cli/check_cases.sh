@@ -64,6 +64,7 @@ case $name in
 неверная цифра — 2-я в целой части: 0 вместо 1.
 10011
  ^
+Шаг: остаток при делении 3 на 2 — 1
 Ключ: reversed
 "
     expect 5 "$expected" "" -- --check 10 25 2 0 10011 ;;
@@ -92,7 +93,7 @@ case $name in
     # Every task converts, one answer is wrong: status 5.
     input=$'10\t25\t2\t0\t11001\n10\t25\t2\t0\t11011\n'
     expected="right	Верно: 11001.
-wrong	Неверно. Первая неверная цифра — 4-я в целой части: 1 вместо 0.
+wrong	Неверно. Первая неверная цифра — 4-я в целой части: 1 вместо 0. Шаг: остаток при делении 12 на 2 — 0
 "
     expect 5 "$expected" "radixconv-cli: верно: 1 из 2$nl" "$input" -- --check --batch ;;
   *) echo "unknown case $name"; exit 2 ;;
