@@ -51,11 +51,12 @@ Numeral Normalized(std::string_view whole, std::string_view fraction) {
     return numeral;
 }
 
-// The text of a numeral with a comma: "0,28", "FF".
+// The text of a numeral with a comma, as the words quote it: "0,28", "FF"; a long one cut in the
+// middle (ShortenLongText), so a verdict on a task of a million digits stays readable.
 std::string Text(const Numeral& numeral) {
     std::string text = numeral.whole;
     if (!numeral.fraction.empty()) Append(text, {",", numeral.fraction});
-    return text;
+    return ShortenLongText(text);
 }
 
 // A result of the program or of the exact mode ("0,28", "FF", "0,"), as written.
@@ -117,9 +118,9 @@ std::size_t CodePoints(std::string_view text, std::size_t bytes) {
 // A student's answer read as a numeral: every digit (a Cyrillic look-alike read as its Latin
 // letter, a small letter as its capital), where it stands, and what was odd about it.
 struct Answer {
-    std::string digits;           // upper-case Latin
-    std::size_t begin = 0;        // the first byte after the blanks at the start
-    std::size_t wholeCount = 0;   // the digits before the separator
+    std::string digits;          // upper-case Latin
+    std::size_t begin = 0;       // the first byte after the blanks at the start
+    std::size_t wholeCount = 0;  // the digits before the separator
     std::optional<std::size_t> separator;
     bool point = false;
     std::optional<std::size_t> cyrillic;  // the first Cyrillic look-alike
@@ -631,10 +632,11 @@ bool Checker::reversed() {
         if (backwards == whole) continue;
         if (Normalized(backwards, {}).whole != value_.whole) continue;
         std::string words;
-        Append(words, {"Неверно: цифры целой части записаны в обратном порядке. Остатки от "
-                       "деления на ",
-                       Number(trgBase()),
-                       " читают снизу вверх, от последнего к первому: целая часть — ", whole, "."});
+        Append(words,
+               {"Неверно: цифры целой части записаны в обратном порядке. Остатки от "
+                "деления на ",
+                Number(trgBase()), " читают снизу вверх, от последнего к первому: целая часть — ",
+                ShortenLongText(whole), "."});
         say("reversed", words);
         return true;
     }
