@@ -4,6 +4,7 @@
 //   Module.detailsText()                 -> the details of that click
 //   Module.staleText()                   -> the status line once a box changed after it
 //   Module.tasksSheet("20", "7", "mixed") -> a sheet of tasks (web/Page.h)
+//   Module.detailsJson()                 -> the same laid out for the page (web/details.js)
 #include <emscripten/bind.h>
 
 #include <string>
@@ -26,6 +27,7 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 std::string DetailsText() { return ThePage().detailsText(); }
 
 std::string StaleText() { return TPage::staleText(); }
+std::string DetailsJson() { return ThePage().detailsJson(); }
 
 }  // namespace
 
@@ -58,4 +60,5 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("fragment", &PageTaskSheet::fragment)
         .field("tasks", &PageTaskSheet::tasks);
     emscripten::function("tasksSheet", &PageTasksSheet);
+    emscripten::function("detailsJson", &DetailsJson);
 }

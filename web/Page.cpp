@@ -1,6 +1,7 @@
 #include "web/Page.h"
 
 #include <string>
+#include <string_view>
 
 #include "boxes/Help.h"
 #include "boxes/Outcome.h"
@@ -105,4 +106,14 @@ PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
     });
     if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}, {}};
     return shown;
+}
+
+std::string TPage::detailsJson() const {
+    if (lastClick) return lastClick->detailsJson();
+    // kDetailsBeforeFirstClick holds no character JSON must escape but its last newline.
+    std::string_view text = kDetailsBeforeFirstClick;
+    text.remove_suffix(1);
+    std::string json = R"({"sections":[{"heading":"","fold":"none","blocks":[{"kind":"p","text":")";
+    json += text;
+    return json + R"("}]}]})";
 }

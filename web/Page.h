@@ -71,6 +71,9 @@ public:
 
     // The status line once a box changed after the last click: the result shown is stale.
     static std::string staleText();
+    // The same details laid out for the page (BoxClick::detailsJson); before the first click, one
+    // paragraph saying there was none yet.
+    std::string detailsJson() const;
 
 private:
     std::optional<BoxClick> lastClick;
