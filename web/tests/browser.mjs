@@ -158,3 +158,9 @@ export async function closeErrorBox(page, close = 'click') {
   else await page.keyboard.press(close);
   await page.waitForFunction(() => window.errorBoxClosed);
 }
+
+// The details' plain text as the copy button copies it (the page lays them out in sections and
+// tables; this is the engine's text, line by line, as the window shows it).
+export function detailsText(page) {
+  return page.evaluate(() => window.radixconvDetails.plainText());
+}
