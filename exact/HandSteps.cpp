@@ -30,8 +30,10 @@ mpz_class ReadDigits(std::string_view digits, unsigned base) {
         mpz_set_str(value.get_mpz_t(), std::string(digits).c_str(), static_cast<int>(base));
         return value;
     }
-    constexpr std::size_t kChunk = 7;  // 255^7 < 2^56
-    std::vector<mpz_class> parts;      // the lowest first
+    // The digits a machine word holds in any base up to 255: 255^7 < 2^56, and where unsigned
+    // long has 32 bits (WebAssembly), 255^4 < 2^32.
+    constexpr std::size_t kChunk = sizeof(unsigned long) >= 8 ? 7 : 4;
+    std::vector<mpz_class> parts;  // the lowest first
     for (std::size_t end = digits.size(); end > 0;) {
         const std::size_t start = end > kChunk ? end - kChunk : 0;
         unsigned long value = 0;

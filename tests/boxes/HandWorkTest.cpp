@@ -171,6 +171,12 @@ TEST(HandWork, SourceBasesAboveSixteenReadTheWindowsDigits) {
     EXPECT_EQ(w.value, "115,05");
     EXPECT_EQ(w.result, "115,05");
     EXPECT_EQ(w.reading, "");  // no reading past base 36
+    // Twenty digits F of base 100 are read in chunks a machine word holds: 15·(100^20 - 1)/99.
+    std::string fifteens;
+    for (int i = 0; i < 20; ++i) fifteens += "15";
+    const HandWork many = WorkOf({"100", std::string(20, 'F'), "10", "0"});
+    EXPECT_EQ(many.value, fifteens);
+    EXPECT_EQ(many.result, fifteens);
 }
 
 TEST(HandWork, StepTextForEachDigit) {
