@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ mpz_class ReadDigits(std::string_view digits, unsigned base) {
         mpz_set_str(value.get_mpz_t(), std::string(digits).c_str(), static_cast<int>(base));
         return value;
     }
-    constexpr std::size_t kChunk = 7;  // 255^7 < 2^56
-    std::vector<mpz_class> parts;      // the lowest first
+    // The digits a machine word holds in any base up to 255: 255^7 < 2^56, and where unsigned
+    // long has 32 bits (WebAssembly), 255^4 < 2^32.
+    constexpr std::size_t kChunk = sizeof(unsigned long) >= 8 ? 7 : 4;
+    std::vector<mpz_class> parts;  // the lowest first
     for (std::size_t end = digits.size(); end > 0;) {
         const std::size_t start = end > kChunk ? end - kChunk : 0;
         unsigned long value = 0;
@@ -93,6 +96,24 @@ std::string Padded(const mpz_class& x, std::size_t width) {
     std::string text = x.get_str(10);
     if (text.size() < width) text.insert(0, width - text.size(), '0');
     return text;
+}
+
+// The exponent b of a power of five, from its length: b · log2(5) lies in [bits - 1, bits), so b
+// is one of two whole numbers near (bits - 1) / log2(5), and the power's remainder by a prime
+// tells them apart. Removing the fives one by one costs many long divisions; this costs one pass.
+std::size_t FiveExponent(const mpz_class& power) {
+    const auto bits = static_cast<double>(mpz_sizeinbase(power.get_mpz_t(), 2));
+    const auto guess = static_cast<std::size_t>((bits - 1) / std::log2(5.0));
+    const mpz_class prime = 4294967291UL;  // the largest prime below 2^32; 5 has a long order
+    const unsigned long residue = mpz_fdiv_ui(power.get_mpz_t(), prime.get_ui());
+    const mpz_class five = 5;
+    mpz_class candidate;
+    for (std::size_t b = guess > 0 ? guess - 1 : 0; b <= guess + 2; ++b) {
+        mpz_powm_ui(candidate.get_mpz_t(), five.get_mpz_t(), b, prime.get_mpz_t());
+        if (candidate.get_ui() == residue) return b;
+    }
+    mpz_class rest;  // not a power of five: never, but counted all the same
+    return mpz_remove(rest.get_mpz_t(), power.get_mpz_t(), five.get_mpz_t());
 }
 
 // The fractions of one working, written in one of the two ways.
@@ -160,8 +181,7 @@ private:
                 if (small == 1 && removed <= fiveCount_) return fiveCount_ - removed;
             }
         }
-        mpz_class rest;
-        return mpz_remove(rest.get_mpz_t(), fives.get_mpz_t(), mpz_class(5).get_mpz_t());
+        return FiveExponent(fives);
     }
 
     bool decimal_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ std::vector<std::string> Column(const std::vector<HandDivision>& rows,
 }
 
 using Strings = std::vector<std::string>;
+
+// The pieces joined by appending (GCC 12 at -O3 takes a literal + a temporary string for an
+// overlapping copy).
+std::string Joined(std::initializer_list<std::string> pieces) {
+    std::string text;
+    for (const std::string& piece : pieces) text += piece;
+    return text;
+}
 
 TEST(HandWork, DecimalFractionIntoBinaryRepeats) {
     const HandWork w = WorkOf({"10", "0,1", "2", "20"});
@@ -139,7 +148,7 @@ TEST(HandWork, PeriodTableAndTheEndOfAFraction) {
         {{"10", "0,5", "3", "4"}, "0,1111", "0,(1)", 0, 1, 4},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.boxes.srcNum + " " + c.boxes.srcBase + "→" + c.boxes.trgBase);
+        SCOPED_TRACE(Joined({c.boxes.srcNum, " ", c.boxes.srcBase, "→", c.boxes.trgBase}));
         const HandWork w = WorkOf(c.boxes);
         EXPECT_EQ(w.result, c.result);
         EXPECT_EQ(w.exactResult, c.exactResult);
@@ -162,6 +171,12 @@ TEST(HandWork, SourceBasesAboveSixteenReadTheWindowsDigits) {
     EXPECT_EQ(w.value, "115,05");
     EXPECT_EQ(w.result, "115,05");
     EXPECT_EQ(w.reading, "");  // no reading past base 36
+    // Twenty digits F of base 100 are read in chunks a machine word holds: 15·(100^20 - 1)/99.
+    std::string fifteens;
+    for (int i = 0; i < 20; ++i) fifteens += "15";
+    const HandWork many = WorkOf({"100", std::string(20, 'F'), "10", "0"});
+    EXPECT_EQ(many.value, fifteens);
+    EXPECT_EQ(many.result, fifteens);
 }
 
 TEST(HandWork, StepTextForEachDigit) {
@@ -185,30 +200,31 @@ TEST(HandWork, LongNumeralBounded) {
     // 100 000 digits each side of the comma: rows kept and numbers cut, the rest counted.
     const std::string integer(100000, '9');
     const std::string fraction(100000, '3');
-    const HandWork w = WorkOf({"10", integer + "," + fraction, "2", "255"});
+    const HandWork w = WorkOf({"10", Joined({integer, ",", fraction}), "2", "255"});
     EXPECT_EQ(w.divisions.size(), kShownRows);
     EXPECT_GT(w.divisionsLeftOut, 300000u);
     EXPECT_EQ(w.result.size(), w.divisions.size() + w.divisionsLeftOut + 1 + 255);
     EXPECT_EQ(w.multiplications.size(), kShownRows);
     EXPECT_EQ(w.multiplicationsLeftOut, 255 - kShownRows);
     EXPECT_FALSE(w.periodStart.has_value());
-    EXPECT_EQ(w.exactResult, w.result + "…");
-    EXPECT_EQ(w.divisions[0].dividend, std::string(40, '9') + "…" + std::string(40, '9'));
+    EXPECT_EQ(w.exactResult, Joined({w.result, "…"}));
+    const std::string nines(40, '9');
+    EXPECT_EQ(w.divisions[0].dividend, Joined({nines, "…", nines}));
     // 99…9 = 49…9 · 2 + 1
-    EXPECT_EQ(w.divisions[0].quotient, "4" + std::string(39, '9') + "…" + std::string(40, '9'));
+    EXPECT_EQ(w.divisions[0].quotient, Joined({"4", std::string(39, '9'), "…", nines}));
     EXPECT_EQ(w.divisions[0].remainder, "1");
     EXPECT_EQ(w.multiplications[0].fraction,
-              "0," + std::string(38, '3') + "…" + std::string(40, '3'));
+              Joined({"0,", std::string(38, '3'), "…", std::string(40, '3')}));
     EXPECT_EQ(w.multiplications[0].product,
-              "0," + std::string(38, '6') + "…" + std::string(40, '6'));
+              Joined({"0,", std::string(38, '6'), "…", std::string(40, '6')}));
     EXPECT_EQ(w.multiplications[1].product,
-              "1," + std::string(38, '3') + "…" + std::string(39, '3') + "2");
+              Joined({"1,", std::string(38, '3'), "…", std::string(39, '3'), "2"}));
     for (const std::string& text :
          {w.value, w.divisions[63].quotient, w.multiplications[63].product})
         EXPECT_LE(rtl::Utf8Columns(text), kShownDigits + 1) << text.substr(0, 100);
 
     // A long common fraction is cut on both sides of its bar.
-    const HandWork third = WorkOf({"3", "0," + std::string(5000, '1'), "2", "3"});
+    const HandWork third = WorkOf({"3", Joined({"0,", std::string(5000, '1')}), "2", "3"});
     ASSERT_FALSE(third.multiplications.empty());
     const std::string& first = third.multiplications[0].fraction;
     EXPECT_NE(first.find("…"), std::string::npos);

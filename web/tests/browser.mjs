@@ -182,3 +182,9 @@ export async function tasksScreenshots(browser, url, folder, fragment = 'tasks=2
   await page.close();
   return [join(folder, 'tasks-sheet.png'), join(folder, 'tasks-key.png')];
 }
+
+// The details' plain text as the copy button copies it (the page lays them out in sections and
+// tables; this is the engine's text, line by line, as the window shows it).
+export function detailsText(page) {
+  return page.evaluate(() => window.radixconvDetails.plainText());
+}
