@@ -9,7 +9,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  checkBuilt, convert, engine, fileUrl, launchBrowser, onlyIn, pageDir, servePage,
+  checkBuilt, convert, engine, fileUrl, launchBrowser, onlyIn, openPage, pageDir, servePage,
 } from './browser.mjs';
 
 let browser;
@@ -155,17 +155,20 @@ describe('the manifest', () => {
 });
 
 describe('from a file', () => {
-  test('no service worker, no error, the page converts', async () => {
-    const { context, page, errors } = await freshTab();
+  test('no service worker, no manifest, no error, the page converts', async () => {
+    // Every request recorded (openPage): a manifest linked from a file is a refused request.
+    const { page, outside, errors } = await openPage(browser, fileUrl);
     try {
-      await page.goto(fileUrl, { waitUntil: 'load' });
       assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
-      const worker = await page.evaluate(() => ('serviceWorker' in navigator
-        ? navigator.serviceWorker.controller : null));
-      assert.equal(worker, null);
+      const installed = await page.evaluate(() => ({
+        worker: 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null,
+        manifest: document.querySelector('link[rel="manifest"]'),
+      }));
+      assert.deepEqual(installed, { worker: null, manifest: null });
+      assert.deepEqual(outside, []);
       assert.deepEqual(errors, [], `errors in ${engine}`);
     } finally {
-      await context.close();
+      await page.close();
     }
   });
 });
