@@ -41,10 +41,12 @@ try {
   // Opening to the first result, five times in fresh tabs of fresh contexts (a first visit:
   // nothing in the browser's cache, no service worker yet): the boxes are filled and the button
   // clicked as soon as the document is read; the page marks its answer.
-  async function firstResults(throttled, url = server.url) {
+  // With `installed`, every round opens the page again in one context where a first visit
+  // left the service worker and its cache: the page as it opens from a phone's home screen.
+  async function firstResults(throttled, url = server.url, installed = null) {
     const rounds = [];
     for (let round = 0; round < 5; ++round) {
-      const context = await browser.createBrowserContext();
+      const context = installed ?? await browser.createBrowserContext();
       const tab = await context.newPage();
       if (throttled) {
         await tab.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
@@ -70,13 +72,21 @@ try {
         result: performance.getEntriesByName('radixconv-result')[0].startTime,
         value: document.getElementById('edTrgNum').value,
       })));
-      await context.close();
+      if (installed) await tab.close();
+      else await context.close();
     }
     return rounds;
   }
   const firsts = await firstResults(false);
   const slow = await firstResults(true);
   const slowCompressed = await firstResults(true, compressed.url);
+  const installed = await browser.createBrowserContext();
+  const visit = await installed.newPage();
+  await visit.goto(server.url, { waitUntil: 'load' });
+  await visit.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await visit.close();
+  const slowInstalled = await firstResults(true, server.url, installed);
+  await installed.close();
   // One click: the button's handler from the click to the result written, 25 times.
   const clicks = await desktop.page.evaluate(async () => {
     const button = document.getElementById('btnTransform');
@@ -100,6 +110,7 @@ try {
     `engine loaded at ${ms(median(rounds.map((f) => f.loaded)))}, ready at ${ms(median(rounds.map((f) => f.ready)))}), each: ${rounds.map((f) => ms(f.result)).join(', ')}`);
   throttled('served as it is', slow);
   throttled('served with gzip', slowCompressed);
+  throttled('after one visit (from the service worker\'s cache)', slowInstalled);
   console.log(`one click: median ${ms(median(clicks))}, fastest ${ms(Math.min(...clicks))}, ` +
     `slowest ${ms(Math.max(...clicks))} (25 clicks)`);
 } finally {
