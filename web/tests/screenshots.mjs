@@ -15,8 +15,11 @@ import { join, resolve } from 'node:path';
 import { PredefinedNetworkConditions } from 'puppeteer-core';
 
 import {
-  checkBuilt, convert, launchBrowser, openPage, repository, serveCompressedPage, servePage,
+  checkBuilt, convert, engine, launchBrowser, openPage, repository, serveCompressedPage, servePage,
 } from './browser.mjs';
+
+// The pictures and times are Chromium's: its protocol alone slows the network and the processor.
+if (engine !== 'chromium') throw new Error(`the screenshots and times are taken in chromium, not ${engine}`);
 
 const folder = resolve(process.argv[2] ?? join(repository, 'web', 'screenshots'));
 mkdirSync(folder, { recursive: true });
