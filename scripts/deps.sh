@@ -15,15 +15,17 @@ declare -A group=(
   [fuzz]="clang libclang-rt-14-dev"
   [screenshots]="xvfb xauth x11-utils xdotool imagemagick"
   [package]="dpkg-dev file fakeroot lintian desktop-file-utils appstream man-db groff-base"
-  # The page's browser tests: Debian's chromium, driven by puppeteer-core from npm (web/); npm
-  # comes with node from some sources, from its own package on Debian (the npm group).
-  [web]="chromium nodejs python3"
+  # The page's browser tests: Debian's chromium and firefox-esr, driven by puppeteer-core from
+  # npm (web/); npm comes with node from some sources, from its own package on Debian (the npm
+  # group, installed in a call of its own: asked for together with such a node, apt refuses).
+  [web]="chromium firefox-esr nodejs python3"
   [npm]="npm"
   [aarch64]="crossbuild-essential-arm64 qemu-user libgmp-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64"
   # WebAssembly: Emscripten (which brings node); GMP and MPFR are built from Debian's sources
   # of the versions installed natively (apt-get source needs dpkg-dev, GMP's configure m4), and
-  # GoogleTest from the sources Debian ships in /usr/src/googletest.
-  [wasm]="emscripten libgmp-dev libmpfr-dev googletest dpkg-dev make m4"
+  # GoogleTest from the sources Debian ships in /usr/src/googletest; rsvg-convert draws the
+  # page's icons.
+  [wasm]="emscripten libgmp-dev libmpfr-dev googletest dpkg-dev make m4 librsvg2-bin"
 )
 
 wanted=()

@@ -12,6 +12,7 @@
 #                                Emscripten in build-wasm/, run under node (no window); GMP
 #                                and MPFR for it are built once into a cache (scripts/wasm-deps.sh);
 #                                and the web page (build-wasm/web/) with its tests in chromium
+#                                and firefox-esr (installed with the npm modules before CTest)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,4 +67,8 @@ if grep -q 'CMake Warning' "$log"; then
   exit 1
 fi
 cmake --build "$dir" --parallel "$(nproc)"
+# The page's browser tests need the browsers and the npm modules; CTest only checks they are there.
+if [[ $dir == build-wasm ]]; then
+  bash web/tests/prepare.sh
+fi
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"

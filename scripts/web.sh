@@ -6,7 +6,9 @@
 #   scripts/web.sh --screenshots [FOLDER]
 #                                  build, then take the README's pictures with headless chromium
 #                                  into FOLDER (default web/screenshots/) and print the page's
-#                                  times: opening to the first result, one click
+#                                  times: opening to the first result (also under Slow 4G with a
+#                                  4x slower processor: first visit as served, with gzip, and
+#                                  after one visit), one click
 # RADIXCONV_WEB_PORT changes the port. The folder needs no server: open its index.html as a file,
 # or copy the folder to any static host.
 set -euo pipefail

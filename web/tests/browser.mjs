@@ -1,20 +1,36 @@
 // What the browser tests and the screenshot script share: the built page, a static server of its
-// folder on the loopback, Debian's chromium driven by puppeteer-core, and a page that records
-// every request, console error and uncaught exception it meets.
+// folder on the loopback, Debian's chromium or firefox-esr driven by puppeteer-core (Chromium's
+// own protocol, WebDriver BiDi for Firefox), and a page that records every request, console
+// error and uncaught exception it meets.
 //
 //   RADIXCONV_WEB_DIR   the built page (default: build-wasm/web of this repository)
-//   RADIXCONV_CHROMIUM  the browser (default: /usr/bin/chromium, Debian's package)
+//   RADIXCONV_BROWSER   chromium (the default) or firefox: the engine the tests run in
+//   RADIXCONV_CHROMIUM  that browser (default: /usr/bin/chromium, Debian's package)
+//   RADIXCONV_FIREFOX   that browser (default: /usr/bin/firefox-esr, Debian's package)
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
 export const repository = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const pageDir = resolve(process.env.RADIXCONV_WEB_DIR ?? join(repository, 'build-wasm', 'web'));
 const chromium = process.env.RADIXCONV_CHROMIUM ?? '/usr/bin/chromium';
+const firefox = process.env.RADIXCONV_FIREFOX ?? '/usr/bin/firefox-esr';
+
+// The engine this run drives: 'chromium' or 'firefox'. A test of something only Chromium's
+// protocol offers (network and processor throttling, the accessibility tree) skips that part in
+// Firefox and says why: `onlyIn(engine, 'chromium', reason)` gives the reason to skip, or false.
+export const engine = process.env.RADIXCONV_BROWSER ?? 'chromium';
+if (engine !== 'chromium' && engine !== 'firefox') {
+  throw new Error(`RADIXCONV_BROWSER=${engine}: the tests drive chromium or firefox`);
+}
+export function onlyIn(wanted, reason) {
+  return engine === wanted ? false : `${reason} (${wanted} only; this run drives ${engine})`;
+}
 
 export function checkBuilt() {
   for (const file of ['index.html', 'page.js', 'page.css', 'radixconv.js']) {
@@ -29,6 +45,8 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the page's folder on 127.0.0.1 at a free port, as any static host serves it.
@@ -54,11 +72,69 @@ export async function servePage() {
   return { url, close: () => new Promise((done) => server.close(done)) };
 }
 
+// The same server as servePage(), compressing what it sends with gzip when the browser accepts
+// it, as most static hosts do: the engine's WebAssembly, carried as base64 text, shrinks to
+// about two fifths on the way. For measuring the page's first visit over a slow network.
+export async function serveCompressedPage() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = normalize(join(pageDir, path.endsWith('/') ? path + 'index.html' : path));
+    let ok = file.startsWith(pageDir + sep);
+    try {
+      ok = ok && statSync(file).isFile();
+    } catch {
+      ok = false;
+    }
+    if (!ok) {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', Vary: 'Accept-Encoding' };
+    let body = readFileSync(file);
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+      body = gzipSync(body, { level: 9 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    response.writeHead(200, headers);
+    response.end(body);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  return { url, close: () => new Promise((done) => server.close(done)) };
+}
+
 export const fileUrl = pathToFileURL(join(pageDir, 'index.html')).href;
 
-// Debian's chromium, headless, with a fresh profile and nothing that reaches the network on its
-// own (the machine's network is closed, and the tests count every request).
+// The browser of this run (RADIXCONV_BROWSER), headless, with a fresh profile and nothing that
+// reaches the network on its own (the machine's network is closed, and the tests count every
+// request). What is missing is named with the command that installs it.
 export async function launchBrowser() {
+  const executable = engine === 'firefox' ? firefox : chromium;
+  if (!existsSync(executable)) {
+    throw new Error(`${executable} is missing: install it with bash web/tests/prepare.sh ` +
+      '(or scripts/test.sh --wasm), or name another with RADIXCONV_CHROMIUM / RADIXCONV_FIREFOX');
+  }
+  return engine === 'firefox' ? launchFirefox() : launchChromium();
+}
+
+// Firefox over WebDriver BiDi; puppeteer writes its profile (its preferences keep the browser
+// from the network) and removes it on close.
+async function launchFirefox() {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefox,
+    headless: true,
+    protocolTimeout: 30_000,
+    extraPrefsFirefox: {
+      // The tests read and write the clipboard as a page that was given the permission.
+      'dom.events.asyncClipboard.readText': true,
+      'dom.events.testing.asyncClipboard': true,
+    },
+  });
+  return { browser, close: () => browser.close() };
+}
+
+async function launchChromium() {
   const profile = mkdtempSync(join(tmpdir(), 'radixconv-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,

@@ -1,9 +1,10 @@
-// The page in a real browser (Debian's chromium, headless), used as a person uses it: clicks into
-// the boxes, typed keys, a mouse click on "Преобразовать", Enter and Escape in the dialogs. Every
-// expected text is spelled out here; the command line (native, not WebAssembly) is asked too, and
-// must agree with the page on every row of the table.
+// The page in a real browser (Debian's chromium or firefox-esr, headless), used as a person uses
+// it: clicks into the boxes, typed keys, a mouse click on "Преобразовать", Enter and Escape in the
+// dialogs. Every expected text is spelled out here; where the build tree has the native command
+// line, it is asked too, and must agree with the page on every row of the table.
 //
 //   node --test web/tests/                      (after scripts/web.sh --build-only)
+//   RADIXCONV_BROWSER=firefox                   the engine (chromium by default)
 //   RADIXCONV_CLI=build/cli/radixconv-cli       the native command line (that path by default)
 //   RADIXCONV_SCREENSHOTS=<folder>              where the 360 px picture goes (default: a
 //                                               temporary folder, printed)
@@ -15,7 +16,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, closeErrorBox, convert, detailsText, fileUrl, launchBrowser, openPage, repository, servePage,
+  checkBuilt, closeErrorBox, convert, detailsText, engine, fileUrl, launchBrowser, onlyIn, openPage, repository,
+  servePage,
   typeInto,
 } from './browser.mjs';
 
@@ -96,7 +98,7 @@ describe('the click', () => {
 });
 
 describe('the error box', () => {
-  test('target base 1: the message, the caption, the result kept, the focus returned', async () => {
+  test('target base 1: the message, the caption, the result kept, the focus returned', async (t) => {
     const page = await open();
     assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
     assert.deepEqual(await convert(page, ['16', '1A,8', '1', '5']), {
@@ -120,9 +122,14 @@ describe('the error box', () => {
       focus: 'btnErrorOk',
     });
     // What a screen reader is told: an alert dialog named by its caption.
-    const tree = await page.accessibility.snapshot({ interestingOnly: true });
-    const alert = tree.children.find((node) => node.role === 'alertdialog');
-    assert.equal(alert?.name, 'Ошибка — radixconv');
+    const noTree = onlyIn('chromium', 'the accessibility tree is read over Chromium\'s protocol');
+    if (noTree) {
+      t.diagnostic(noTree);
+    } else {
+      const tree = await page.accessibility.snapshot({ interestingOnly: true });
+      const alert = tree.children.find((node) => node.role === 'alertdialog');
+      assert.equal(alert?.name, 'Ошибка — radixconv');
+    }
     // The result changes only on success.
     assert.equal(await shown(page, 'edTrgNum'), '26,5');
 
@@ -223,9 +230,12 @@ describe('the details', () => {
 
   test('"Копировать" puts all of them on the clipboard', async () => {
     const page = await open();
-    const context = browser.defaultBrowserContext();
-    await context.overridePermissions(new URL(server.url).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    // Firefox has these permissions from its preferences (browser.mjs), not over its protocol.
+    if (engine === 'chromium') {
+      const context = browser.defaultBrowserContext();
+      await context.overridePermissions(new URL(server.url).origin,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    }
     await convert(page, ['10', '0,29', '10', '2']);
     await page.click('#btnDetails');
     await page.click('#btnCopy');
@@ -266,21 +276,24 @@ describe('the window\'s cases, the same as the native command line', () => {
       'DigitToInt. Неизвестный символ в представлении числа!'],
   ];
 
+  // Which rows give an error, spelled out: the page's answer is checked without the command line.
+  const errors = new Set(['two_to_63', 'target_base_one', 'target_base_zero', 'empty_numeral',
+    'precision_read_first', 'digit_too_large', 'cyrillic_letter']);
+
   test('every row', async (t) => {
-    if (!existsSync(cli)) {
-      t.skip(`no native command line at ${cli}: build it (scripts/test.sh) or set RADIXCONV_CLI`);
-      return;
-    }
+    // The comparison is an extra of a build tree; the spelled-out answers are always checked.
+    const withCli = existsSync(cli);
+    if (!withCli) t.diagnostic(`no native command line at ${cli} to compare with: build it (scripts/test.sh) or set RADIXCONV_CLI`);
     const page = await open();
     for (const [name, srcBase, srcNum, trgBase, precision, expected] of cases) {
       const onPage = await convert(page, [srcBase, srcNum, trgBase, precision]);
       if (onPage.error !== undefined) await closeErrorBox(page);
+      assert.deepEqual(onPage, { [errors.has(name) ? 'error' : 'result']: expected }, name);
+      if (!withCli) continue;
       const run = spawnSync(cli, ['--', srcBase, srcNum, trgBase, precision], { encoding: 'utf8' });
       const fromCli = run.status === 0
         ? { result: run.stdout.replace(/\n$/, '') }
         : { error: run.stderr.split('\n')[0] };
-      const wanted = run.status === 0 || onPage.result !== undefined ? 'result' : 'error';
-      assert.deepEqual(onPage, { [wanted]: expected }, name);
       assert.deepEqual(fromCli, onPage, `${name}: the command line says otherwise`);
     }
   });

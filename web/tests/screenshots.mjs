@@ -1,19 +1,28 @@
-// The page's pictures and its two times, from headless chromium:
+// The page's pictures and its times, from headless chromium:
 //   page.png      a desktop window (1024 x 640) after 16 / 1A,8 / 10 / 5
 //   page-360.png  a phone's 360 px width, the same click, the details open
 //   tasks-sheet.png, tasks-key.png  the tasks view (#tasks=20&seed=7&kind=mixed) printed on A4:
 //                 the sheet's first page and the key's page
 // and, on standard output, the time from opening the page to the first result (the boxes filled
 // and the button clicked as soon as the page is read, so the time is the page's own: loading,
-// compiling the engine, one conversion) and the time of one click (the median of 25).
+// compiling the engine, one conversion), first as this machine gives it and then as a phone on
+// a slow network does (Slow 4G and a processor 4 times slower, Chromium's emulation; a first
+// visit, nothing cached), served as it is and compressed as most static hosts send it, and the
+// time of one click (the median of 25).
 //
 //   node web/tests/screenshots.mjs [FOLDER]   (default: web/screenshots/ of this repository)
 import { mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
+import { PredefinedNetworkConditions } from 'puppeteer-core';
+
 import {
-  checkBuilt, convert, launchBrowser, openPage, repository, servePage, tasksScreenshots,
+  checkBuilt, convert, engine, launchBrowser, openPage, repository, serveCompressedPage, servePage,
+  tasksScreenshots,
 } from './browser.mjs';
+
+// The pictures and times are Chromium's: its protocol alone slows the network and the processor.
+if (engine !== 'chromium') throw new Error(`the screenshots and times are taken in chromium, not ${engine}`);
 
 const folder = resolve(process.argv[2] ?? join(repository, 'web', 'screenshots'));
 mkdirSync(folder, { recursive: true });
@@ -21,6 +30,7 @@ checkBuilt();
 
 const { browser, close } = await launchBrowser();
 const server = await servePage();
+const compressed = await serveCompressedPage();
 try {
   const desktop = await openPage(browser, server.url, { width: 1024, height: 640 });
   await convert(desktop.page, ['16', '1A,8', '10', '5']);
@@ -36,30 +46,55 @@ try {
   // The tasks view as printed: the sheet and the key's page.
   console.log(`pictures: ${(await tasksScreenshots(browser, server.url, folder)).join(' ')}`);
 
-  // Opening to the first result, five times in fresh tabs: the boxes are filled and the button
+  // Opening to the first result, five times in fresh tabs of fresh contexts (a first visit:
+  // nothing in the browser's cache, no service worker yet): the boxes are filled and the button
   // clicked as soon as the document is read; the page marks its answer.
-  const firsts = [];
-  for (let round = 0; round < 5; ++round) {
-    const tab = await browser.newPage();
-    await tab.evaluateOnNewDocument(() => {
-      document.addEventListener('DOMContentLoaded', () => {
-        const set = (id, value) => { document.getElementById(id).value = value; };
-        set('edSrcBase', '16');
-        set('edSrcNum', '1A,8');
-        set('edTrgBase', '10');
-        set('edTrgPrecision', '5');
-        document.getElementById('btnTransform').click();
+  // With `installed`, every round opens the page again in one context where a first visit
+  // left the service worker and its cache: the page as it opens from a phone's home screen.
+  async function firstResults(throttled, url = server.url, installed = null) {
+    const rounds = [];
+    for (let round = 0; round < 5; ++round) {
+      const context = installed ?? await browser.createBrowserContext();
+      const tab = await context.newPage();
+      if (throttled) {
+        await tab.emulateNetworkConditions(PredefinedNetworkConditions['Slow 4G']);
+        await tab.emulateCPUThrottling(4);
+      }
+      await tab.evaluateOnNewDocument(() => {
+        document.addEventListener('DOMContentLoaded', () => {
+          const set = (id, value) => { document.getElementById(id).value = value; };
+          set('edSrcBase', '16');
+          set('edSrcNum', '1A,8');
+          set('edTrgBase', '10');
+          set('edTrgPrecision', '5');
+          document.getElementById('btnTransform').click();
+        });
       });
-    });
-    await tab.goto(server.url, { waitUntil: 'load' });
-    await tab.waitForFunction(() => performance.getEntriesByName('radixconv-result').length > 0);
-    firsts.push(await tab.evaluate(() => ({
-      ready: performance.getEntriesByName('radixconv-engine-ready')[0].startTime,
-      result: performance.getEntriesByName('radixconv-result')[0].startTime,
-      value: document.getElementById('edTrgNum').value,
-    })));
-    await tab.close();
+      await tab.goto(url, { waitUntil: 'load' });
+      await tab.waitForFunction(() => performance.getEntriesByName('radixconv-result').length > 0);
+      rounds.push(await tab.evaluate(() => ({
+        shown: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+        loaded: performance.getEntriesByType('resource')
+          .find((entry) => entry.name.endsWith('/radixconv.js')).responseEnd,
+        ready: performance.getEntriesByName('radixconv-engine-ready')[0].startTime,
+        result: performance.getEntriesByName('radixconv-result')[0].startTime,
+        value: document.getElementById('edTrgNum').value,
+      })));
+      if (installed) await tab.close();
+      else await context.close();
+    }
+    return rounds;
   }
+  const firsts = await firstResults(false);
+  const slow = await firstResults(true);
+  const slowCompressed = await firstResults(true, compressed.url);
+  const installed = await browser.createBrowserContext();
+  const visit = await installed.newPage();
+  await visit.goto(server.url, { waitUntil: 'load' });
+  await visit.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await visit.close();
+  const slowInstalled = await firstResults(true, server.url, installed);
+  await installed.close();
   // One click: the button's handler from the click to the result written, 25 times.
   const clicks = await desktop.page.evaluate(async () => {
     const button = document.getElementById('btnTransform');
@@ -77,9 +112,17 @@ try {
   console.log(`opening to the first result (${firsts.map((f) => f.value).join(' ')}): median ` +
     `${ms(median(firsts.map((f) => f.result)))} (engine ready at ${ms(median(firsts.map((f) => f.ready)))}), ` +
     `each: ${firsts.map((f) => ms(f.result)).join(', ')}`);
+  const throttled = (how, rounds) => console.log(
+    `the same on Slow 4G with a 4x slower processor, ${how} (${rounds.map((f) => f.value).join(' ')}): ` +
+    `median ${ms(median(rounds.map((f) => f.result)))} (form shown at ${ms(median(rounds.map((f) => f.shown)))}, ` +
+    `engine loaded at ${ms(median(rounds.map((f) => f.loaded)))}, ready at ${ms(median(rounds.map((f) => f.ready)))}), each: ${rounds.map((f) => ms(f.result)).join(', ')}`);
+  throttled('served as it is', slow);
+  throttled('served with gzip', slowCompressed);
+  throttled('after one visit (from the service worker\'s cache)', slowInstalled);
   console.log(`one click: median ${ms(median(clicks))}, fastest ${ms(Math.min(...clicks))}, ` +
     `slowest ${ms(Math.max(...clicks))} (25 clicks)`);
 } finally {
+  await compressed.close();
   await server.close();
   await close();
 }
