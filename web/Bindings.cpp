@@ -2,10 +2,14 @@
 // page's life, its click and its details.
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
+//   Module.boxMaxUnits()                 -> 1048576, the most UTF-16 units a box takes
+//   Module.longTextRefusal(2000000)      -> "Текст не вставлен: в поле помещается не больше ..."
 #include <emscripten/bind.h>
 
+#include <cstddef>
 #include <string>
 
+#include "boxes/Boxes.h"
 #include "boxes/Memory.h"
 #include "web/Page.h"
 
@@ -23,6 +27,13 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 
 std::string DetailsText() { return ThePage().detailsText(); }
 
+// Lengths cross as JavaScript numbers: a double holds every length a browser's string can have.
+double BoxMaxUnits() { return static_cast<double>(kBoxMaxUnits); }
+
+std::string LongTextRefusalOf(double length) {
+    return LongTextRefusal(static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(radixconv_page) {
@@ -37,4 +48,6 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("selectionEnd", &PageClick::selectionEnd);
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
+    emscripten::function("boxMaxUnits", &BoxMaxUnits);
+    emscripten::function("longTextRefusal", &LongTextRefusalOf);
 }
