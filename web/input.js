@@ -21,10 +21,11 @@
   const inputBoxes = [edSrcBase, edSrcNum, edTrgBase, edTrgPrecision];
 
   // Enter converts, as a click does (the keyboard's own Enter while composing a letter aside).
+  // A held Enter converts once: its repeats would close each error box and open the next.
   for (const box of inputBoxes) {
     box.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.isComposing || event.altKey || event.ctrlKey ||
-          event.metaKey || event.shiftKey) {
+      if (event.key !== 'Enter' || event.repeat || event.isComposing || event.altKey ||
+          event.ctrlKey || event.metaKey || event.shiftKey) {
         return;
       }
       event.preventDefault();

@@ -84,6 +84,16 @@ describe('typing', () => {
       await answered(page, count);
       assert.equal(await shown(page, 'edTrgNum'), result, box);
     }
+    // A held Enter converts once: its repeats would close each error box and open the next.
+    const before = await answers(page);
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');  // puppeteer sends a second down as a repeat
+    await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    await answered(page, before);
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 200)));
+    assert.equal(await answers(page), before + 1);
+
     // An error from Enter shows the error box as a click does.
     await typeInto(page, 'edTrgBase', '1');
     await page.keyboard.press('Enter');
