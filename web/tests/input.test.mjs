@@ -45,6 +45,17 @@ async function open(url = server.url, viewport = undefined, where = null) {
   return record.page;
 }
 
+// Lets the page read and write the clipboard. Chromium asks for the permissions; Firefox knows
+// no such names and is given its clipboard by the profile's preferences instead.
+async function allowClipboard(page) {
+  try {
+    await page.browserContext().overridePermissions(new URL(server.url).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  } catch {
+    // Firefox: see above; a clipboard that does not work fails the test where it is read.
+  }
+}
+
 const phone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
 function shown(page, id) {
@@ -152,8 +163,7 @@ describe('links', () => {
 
   test('each conversion writes its link; a failed one leaves it; the copied link is the boxes', async () => {
     const page = await open();
-    await page.browserContext().overridePermissions(new URL(server.url).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await allowClipboard(page);
     await convert(page, ['10', '0,5', '2', '3']);
     assert.equal(await page.evaluate(() => location.hash), '#from=10&num=0,5&to=2&prec=3');
     await convert(page, ['$10', 'a b&c', '2', '3']);
@@ -306,9 +316,10 @@ describe('phones and large text', () => {
           split,
         };
       });
-      assert.equal(layout.clientWidth, 360);
+      // The width of the page less a scroll bar, where the browser draws one beside the page.
+      assert.ok(layout.clientWidth <= 360 && layout.clientWidth > 320, JSON.stringify(layout));
       if (rootFont) assert.equal(layout.fontSize, rootFont);
-      assert.ok(layout.scrollWidth <= 360, JSON.stringify(layout));
+      assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
       // A numeral of the history may wrap inside its own entry; no word of the page's captions.
       assert.deepEqual(layout.split.filter((word) => !/^[0-9A-F,…]+$/.test(word)), []);
     });
@@ -328,7 +339,11 @@ describe('phones and large text', () => {
     assert.deepEqual(small, []);
   });
 
-  test('the two base boxes have names of their own, the window\'s', async () => {
+  test('the two base boxes have names of their own, the window\'s', async (t) => {
+    if ((await browser.version()).toLowerCase().includes('firefox')) {
+      t.skip('the accessibility tree is read through Chromium\'s own protocol');
+      return;
+    }
     const page = await open();
     const tree = await page.accessibility.snapshot({ interestingOnly: true });
     const names = [];
@@ -413,8 +428,7 @@ describe('the engine', () => {
 
   test('a paste past 1 MiB is refused with the window\'s message; up to it, taken', async () => {
     const page = await open();
-    await page.browserContext().overridePermissions(new URL(server.url).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await allowClipboard(page);
     await page.waitForFunction(() => !document.getElementById('btnTransform').hasAttribute('aria-busy'));
     const paste = async (length) => {
       await page.evaluate((n) => navigator.clipboard.writeText('1'.repeat(n)), length);
