@@ -45,9 +45,11 @@
 
   const isTasksView = () => new URLSearchParams(location.hash.replace(/^#/, '')).has('tasks');
 
+  // The boxes take the texts as if typed: an 'input' event tells the page they changed.
   function fill(texts) {
     boxes.forEach((box, i) => {
       box.value = texts[i];
+      box.dispatchEvent(new Event('input', { bubbles: true }));
     });
   }
 
@@ -112,8 +114,12 @@
     secHistory.hidden = storage === null || entries.length === 0;
   }
 
-  document.addEventListener('radixconv-converted', (event) => {
-    const { boxes: texts, result } = event.detail;
+  // page.js announces each click; a conversion is remembered and linked, a failure is not.
+  document.addEventListener('radixconv:click', (event) => {
+    const { shown } = event.detail;
+    if (!shown.converted) return;
+    const texts = boxes.map((box) => box.value);
+    const result = shown.result;
     save(kLastKey, texts);
     const fragment = fragmentOf(texts);
     const fits = fragment.length <= kLinkMaxLength;

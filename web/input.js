@@ -57,10 +57,14 @@
 
   // The bases change places; the result, when there is one, becomes the numeral. The next click
   // converts back.
+  // The boxes change as if typed: an 'input' event tells the page (the result is now stale).
   btnSwap.addEventListener('click', () => {
     const result = resultText();
     [edSrcBase.value, edTrgBase.value] = [edTrgBase.value, edSrcBase.value];
     if (result !== '') edSrcNum.value = result;
+    for (const box of [edSrcBase, edSrcNum, edTrgBase]) {
+      box.dispatchEvent(new Event('input', { bubbles: true }));
+    }
     edSrcNum.focus();
   });
 

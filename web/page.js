@@ -62,13 +62,11 @@
       edTrgNum.value = shown.result;
       stAnnounce.textContent = '';
       stAnnounce.textContent = 'Результирующее число: ' + shown.result;
-      document.dispatchEvent(new CustomEvent('radixconv-converted', {
-        detail: { boxes: [edSrcBase.value, edSrcNum.value, edTrgBase.value, edTrgPrecision.value],
-                  result: shown.result },
-      }));
     } else {
       showError(shown);
     }
+    // The words around the result and the error box (result.js).
+    document.dispatchEvent(new CustomEvent('radixconv:click', { detail: { shown, engine } }));
     if (dlgDetails.open) edDetails.textContent = engine.detailsText();
     performance.mark('radixconv-result');
     performance.measure('radixconv-click', 'radixconv-click', 'radixconv-result');
