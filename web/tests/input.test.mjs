@@ -362,7 +362,8 @@ describe('phones and large text', () => {
 
   test('after an error the bad character is scrolled into view', async () => {
     const page = await open(server.url, phone);
-    const numeral = '1'.repeat(150) + 'x' + '1'.repeat(20);
+    // The box was left scrolled to its end by the typing; the fault is far from it.
+    const numeral = '1'.repeat(20) + 'x' + '1'.repeat(150);
     assert.deepEqual(await convert(page, ['10', numeral, '2', '5']),
       { error: 'DigitToInt. Неизвестный символ в представлении числа!' });
     await closeErrorBox(page);
@@ -385,7 +386,7 @@ describe('phones and large text', () => {
         before, through, left: box.scrollLeft, width: box.clientWidth,
       };
     });
-    assert.deepEqual([view.id, view.start, view.end], ['edSrcNum', 150, 151]);
+    assert.deepEqual([view.id, view.start, view.end], ['edSrcNum', 20, 21]);
     assert.ok(view.left <= view.before && view.through <= view.left + view.width, JSON.stringify(view));
   });
 });
