@@ -41,3 +41,13 @@ BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
     const std::uint8_t srcBase = NumberBoxToByte(boxes.srcBase, BoxName::SrcBase);
     return {precision, trgBase, srcBase};
 }
+
+std::string LongTextRefusal(std::size_t length) {
+    // Appended piece by piece: one expression of literal + std::string trips a false -Wrestrict.
+    std::string text = "Текст не вставлен: в поле помещается не больше ";
+    text += std::to_string(kBoxMaxUnits);
+    text += " символов, а в нём было бы ";
+    text += std::to_string(length);
+    text += ".";
+    return text;
+}

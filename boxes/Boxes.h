@@ -1,6 +1,7 @@
 #pragma once
 // The window's reading rules, without any widget, so the window and the command line agree on
 // every input. Texts are UTF-8 as typed.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,3 +53,12 @@ struct BoxNumbers {
     std::uint8_t srcBase;
 };
 BoxNumbers BoxesToNumbers(const BoxTexts& boxes);
+
+// The most characters a box takes, counted in UTF-16 units (as the window's boxes and a page's
+// input elements count them): 1 MiB. A paste, a drop or a key that would pass it is refused whole.
+inline constexpr std::size_t kBoxMaxUnits = std::size_t{1} << 20;
+
+// What the error box says when a text of `length` units would pass kBoxMaxUnits.
+//   LongTextRefusal(2000000) -> "Текст не вставлен: в поле помещается не больше 1048576
+//                                символов, а в нём было бы 2000000."
+std::string LongTextRefusal(std::size_t length);

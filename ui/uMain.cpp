@@ -254,10 +254,8 @@ void TfrmMain::guardPaste(QMenu& menu, QLineEdit& box) {
 }
 
 void TfrmMain::refuseLongText(qsizetype length) {
-    showError(ClickFault{"Текст не вставлен: в поле помещается не больше " +
-                             std::to_string(kBoxLimit) + " символов, а в нём было бы " +
-                             std::to_string(length) + ".",
-                         std::nullopt, std::nullopt, std::nullopt});
+    showError(ClickFault{LongTextRefusal(static_cast<std::size_t>(length)), std::nullopt,
+                         std::nullopt, std::nullopt});
 }
 
 void TfrmMain::blinkUnlessLong() {

@@ -36,7 +36,7 @@ class TfrmDetails;
 // The most characters (UTF-16 units) a box takes. A 1 MiB line lays out in well under a second
 // and about 100 MB, where 10 MB took 20 s and 585 MB; and a numeral this long is far past what
 // the 80-bit real can read (an integer part of more than 4,933 decimal digits overflows).
-inline constexpr int kBoxLimit = 1 << 20;
+inline constexpr int kBoxLimit = static_cast<int>(kBoxMaxUnits);
 // From this many characters in a box the cursor is steady, not blinking.
 inline constexpr int kSteadyCursorFrom = 10'000;
 

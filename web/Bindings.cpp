@@ -5,10 +5,14 @@
 //   Module.staleText()                   -> the status line once a box changed after it
 //   Module.tasksSheet("20", "7", "mixed") -> a sheet of tasks (web/Page.h)
 //   Module.detailsJson()                 -> the same laid out for the page (web/details.js)
+//   Module.boxMaxUnits()                 -> 1048576, the most UTF-16 units a box takes
+//   Module.longTextRefusal(2000000)      -> "Текст не вставлен: в поле помещается не больше ..."
 #include <emscripten/bind.h>
 
+#include <cstddef>
 #include <string>
 
+#include "boxes/Boxes.h"
 #include "boxes/Memory.h"
 #include "web/Page.h"
 
@@ -28,6 +32,12 @@ std::string DetailsText() { return ThePage().detailsText(); }
 
 std::string StaleText() { return TPage::staleText(); }
 std::string DetailsJson() { return ThePage().detailsJson(); }
+// Lengths cross as JavaScript numbers: a double holds every length a browser's string can have.
+double BoxMaxUnits() { return static_cast<double>(kBoxMaxUnits); }
+
+std::string LongTextRefusalOf(double length) {
+    return LongTextRefusal(static_cast<std::size_t>(length));
+}
 
 }  // namespace
 
@@ -61,4 +71,6 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("tasks", &PageTaskSheet::tasks);
     emscripten::function("tasksSheet", &PageTasksSheet);
     emscripten::function("detailsJson", &DetailsJson);
+    emscripten::function("boxMaxUnits", &BoxMaxUnits);
+    emscripten::function("longTextRefusal", &LongTextRefusalOf);
 }

@@ -28,10 +28,16 @@
   // their plain text.
   const details = () => window.radixconvDetails;
 
-  // The engine starts loading at once; a click waits for it if it comes first.
-  const engineReady = typeof createRadixconv === 'function'
-    ? createRadixconv()
-    : Promise.reject(new Error('radixconv.js не загрузился'));
+  // The engine starts loading at once; a click waits for it if it comes first. Its script is
+  // added here rather than deferred in the page, where it would hold back every deferred script
+  // (and so the button's handler) until it had arrived.
+  const engineReady = new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'radixconv.js';
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', () => reject(new Error('radixconv.js не загрузился')));
+    document.head.append(script);
+  }).then(() => createRadixconv());
   engineReady.then(
     () => performance.mark('radixconv-engine-ready'),
     (error) => {
@@ -148,6 +154,8 @@
   }
 
   btnTransform.addEventListener('click', transform);
+  // For the page's other scripts (input.js, history.js).
+  window.radixconvPage = { engineReady, showError };
   btnDetails.addEventListener('click', openDetails);
   btnDetailsClose.addEventListener('click', closeDetails);
   btnCopy.addEventListener('click', copyDetails);

@@ -25,16 +25,9 @@
   const btnTasksPrint = byId('btnTasksPrint');
   const formTitle = document.title;
 
-  // The view's own engine, started only when a sheet is asked for, so the form's page loads no
-  // more than before.
-  let engine = null;
+  // The page's one engine (page.js starts it).
   function engineForTasks() {
-    if (engine === null) {
-      engine = typeof createRadixconv === 'function'
-        ? createRadixconv()
-        : Promise.reject(new Error('radixconv.js не загрузился'));
-    }
-    return engine;
+    return window.radixconvPage.engineReady;
   }
 
   // The fragment's parameters when it asks for tasks; null otherwise.

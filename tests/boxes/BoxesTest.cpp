@@ -61,4 +61,15 @@ TEST(BoxToByte, KeepsTheLowEightBits) {
     EXPECT_EQ(BoxToByte("-2147483648"), 0);
 }
 
+TEST(LongTextRefusal, NamesTheLimitAndTheLength) {
+    EXPECT_EQ(kBoxMaxUnits, 1048576u);
+    EXPECT_EQ(LongTextRefusal(2000000),
+              "Текст не вставлен: в поле помещается не больше 1048576 символов, а в нём было бы "
+              "2000000.");
+    // One unit past the limit is the smallest text refused.
+    EXPECT_EQ(LongTextRefusal(1048577),
+              "Текст не вставлен: в поле помещается не больше 1048576 символов, а в нём было бы "
+              "1048577.");
+}
+
 }  // namespace

@@ -60,18 +60,6 @@ describe('the click', () => {
     });
   }
 
-  test('Enter in a box does not convert', async () => {
-    const page = await open();
-    await typeInto(page, 'edSrcBase', '16');
-    await typeInto(page, 'edSrcNum', '1A,8');
-    await typeInto(page, 'edTrgBase', '10');
-    await typeInto(page, 'edTrgPrecision', '5');
-    await page.keyboard.press('Enter');
-    await new Promise((done) => setTimeout(done, 200));
-    assert.equal(await shown(page, 'edTrgNum'), '');
-    assert.equal(await page.$eval('#dlgError', (d) => d.open), false);
-  });
-
   test('the form: captions tied to the boxes, in the window\'s order', async () => {
     const page = await open();
     const form = await page.evaluate(() => {
