@@ -14,10 +14,12 @@ fail=0
 for kind in integer fraction periodic groups mixed; do
   tasks=$("$cli" --tasks 300 --seed 3 --kind "$kind" --answers) || { echo "--tasks failed"; exit 1; }
   err=$(mktemp)
-  keys=$(printf '%s\n' "$tasks" | "$cli" --check --batch 2>"$err" | cut -f1 | sort | uniq -c | sed 's/^ *//')
-  status=${PIPESTATUS[1]}
+  verdicts=$(mktemp)
+  printf '%s\n' "$tasks" | "$cli" --check --batch >"$verdicts" 2>"$err"
+  status=$?
+  keys=$(cut -f1 "$verdicts" | sort | uniq -c | sed 's/^ *//')
   count=$(cat "$err")
-  rm -f "$err"
+  rm -f "$err" "$verdicts"
   if [[ $status != 0 || $keys != "300 right" || $count != "radixconv-cli: верно: 300 из 300" ]]; then
     echo "$kind: status $status, keys '$keys', standard error '$count'"
     fail=1
