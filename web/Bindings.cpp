@@ -1,7 +1,8 @@
 // The page's calls into the engine, for JavaScript (Emscripten's embind): one TPage for the
-// page's life, its click and its details.
+// page's life, its click, its details and the check of an answer.
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
+//   Module.check("11001")                -> {checked: true, key: "right", ...} after 10/25/2/0
 #include <emscripten/bind.h>
 
 #include <string>
@@ -23,6 +24,8 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 
 std::string DetailsText() { return ThePage().detailsText(); }
 
+PageVerdict Check(const std::string& answer) { return ThePage().check(answer); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(radixconv_page) {
@@ -37,4 +40,16 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("selectionEnd", &PageClick::selectionEnd);
     emscripten::function("click", &Click);
     emscripten::function("detailsText", &DetailsText);
+    emscripten::value_object<PageVerdict>("PageVerdict")
+        .field("checked", &PageVerdict::checked)
+        .field("right", &PageVerdict::right)
+        .field("key", &PageVerdict::key)
+        .field("words", &PageVerdict::words)
+        .field("note", &PageVerdict::note)
+        .field("step", &PageVerdict::step)
+        .field("markStart", &PageVerdict::markStart)
+        .field("markEnd", &PageVerdict::markEnd)
+        .field("part", &PageVerdict::part)
+        .field("position", &PageVerdict::position);
+    emscripten::function("check", &Check);
 }

@@ -1,6 +1,9 @@
 #include "web/Page.h"
 
+#include <new>
 #include <string>
+
+#include "boxes/Fault.h"
 
 const char* BoxElementId(BoxName box) {
     switch (box) {
@@ -37,4 +40,31 @@ PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
 
 std::string TPage::detailsText() const {
     return lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick);
+}
+
+PageVerdict TPage::check(const std::string& answer) const {
+    PageVerdict shown;
+    // A click with a fault has no task to check (boxes/Check.h): its error box said why.
+    if (!lastClick || lastClick->outcome().fault) return shown;
+    shown.checked = true;
+    CheckVerdict verdict;
+    try {
+        verdict = CheckAnswer(*lastClick, answer);
+    } catch (const std::bad_alloc& e) {
+        // The page goes on, as after a click that ran out of memory; the words say what happened.
+        shown.words = FaultOf(e).text;
+        return shown;
+    }
+    shown.right = IsRight(verdict);
+    shown.key = verdict.key;
+    shown.words = verdict.words;
+    shown.note = verdict.note;
+    shown.step = verdict.step;
+    shown.markStart = static_cast<int>(verdict.markStartUnits);
+    shown.markEnd = static_cast<int>(verdict.markEndUnits);
+    if (verdict.wrongDigit) {
+        shown.part = verdict.wrongDigit->part == DigitPart::Integer ? "integer" : "fraction";
+        shown.position = static_cast<int>(verdict.wrongDigit->position);
+    }
+    return shown;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
+#include "boxes/Check.h"
 
 // What a click shows.
 struct PageClick {
@@ -25,6 +26,30 @@ struct PageClick {
     // unit a browser's setSelectionRange counts): the character at fault, or the whole text.
     int selectionStart = 0;
     int selectionEnd = 0;
+};
+
+// What the check of a student's answer shows (boxes/Check.h), against the last click's task.
+//   after click {"10", "25", "2", "0"}: check("10011") -> {checked, key "reversed", right false,
+//                                        the wrong digit's part "integer", its position, the
+//                                        mark in UTF-16 units, the words and the step}
+//   after click {"10", "25", "2", "0"}: check("11001") -> {checked, key "right", right true}
+//   after a click with a fault, or before any: check("1") -> {checked false}: the error box
+//                                        already said why there is nothing to check
+struct PageVerdict {
+    bool checked = false;
+    bool right = false;     // "right" or "right-exact"
+    std::string key;        // the stable key; empty when memory ran out (words say so)
+    std::string words;      // the verdict in words
+    std::string note;       // what was accepted as written; may be empty
+    std::string step;       // the hand working's step that gives the right digit; may be empty
+    // The characters of the answer to mark, in UTF-16 units of the answer box's value (a
+    // string's index in JavaScript); markStart == markEnd marks nothing.
+    int markStart = 0;
+    int markEnd = 0;
+    // The first wrong digit: "integer" or "fraction" (empty when none) and its position in that
+    // part (from the left in the integer part, from the comma in the fraction, 1 first).
+    std::string part;
+    int position = 0;
 };
 
 // The element id of each box: the window's control names.
@@ -39,6 +64,9 @@ public:
 
     // The details of the last click (BoxClick::details), or a line saying there was none yet.
     std::string detailsText() const;
+
+    // The check of `answer` (the answer box's value, UTF-8) against the last click's task.
+    PageVerdict check(const std::string& answer) const;
 
 private:
     std::optional<BoxClick> lastClick;

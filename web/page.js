@@ -147,6 +147,9 @@
   btnDetailsClose.addEventListener('click', closeDetails);
   btnCopy.addEventListener('click', copyDetails);
 
+  // For the page's other scripts (check.js): the one engine, and the click they may ask for.
+  window.radixconvPage = { engineReady, transform };
+
   document.addEventListener('keydown', (event) => {
     // Ctrl+D opens the details, as in the window (and not the browser's bookmark). By the key's
     // place, so that it works with a Russian layout too.

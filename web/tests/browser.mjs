@@ -158,3 +158,28 @@ export async function closeErrorBox(page, close = 'click') {
   else await page.keyboard.press(close);
   await page.waitForFunction(() => window.errorBoxClosed);
 }
+
+// Types `answer` into "Ваш ответ:", clicks "Проверить" and waits until the check is answered
+// (the page marks each one on its performance timeline); then says what #stVerdict shows: its
+// data-key, whether it is marked right, the words, the answer as shown, the characters in its
+// <mark> (null when none) and the step.
+export async function checkAnswer(page, answer) {
+  await typeInto(page, 'edAnswer', answer);
+  const before = await page.evaluate(() => performance.getEntriesByName('radixconv-verdict').length);
+  await page.click('#btnCheck');
+  await page.waitForFunction(
+    (count) => performance.getEntriesByName('radixconv-verdict').length > count, {}, before);
+  return page.evaluate(() => {
+    const verdict = document.getElementById('stVerdict');
+    const text = (selector) => verdict.querySelector(selector)?.textContent ?? '';
+    return {
+      hidden: verdict.hidden,
+      key: verdict.dataset.key ?? '',
+      right: verdict.classList.contains('right'),
+      words: text('.verdict-words'),
+      answer: text('.verdict-answer'),
+      marked: verdict.querySelector('.verdict-answer mark')?.textContent ?? null,
+      step: text('.verdict-step'),
+    };
+  });
+}

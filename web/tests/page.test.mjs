@@ -90,6 +90,7 @@ describe('the click', () => {
       'edTrgPrecision ← Точность преобразования:',
       'btnTransform: Преобразовать',
       'edTrgNum ← Результирующее число:',
+      'edAnswer ← Ваш ответ:',
     ]);
   });
 });

@@ -1,0 +1,151 @@
+// The check of a student's answer on the page, in a real browser: the answer typed into
+// "Ваш ответ:", a click on "Проверить" or Enter, and what #stVerdict then shows: its data-key,
+// the words, the answer with the wrong digit in a <mark>, the step. Every expected key and mark
+// is spelled out here.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import {
+  checkAnswer, checkBuilt, closeErrorBox, convert, launchBrowser, openPage, servePage, typeInto,
+} from './browser.mjs';
+
+let browser;
+let closeBrowser;
+let server;
+const opened = [];
+
+before(async () => {
+  checkBuilt();
+  ({ browser, close: closeBrowser } = await launchBrowser());
+  server = await servePage();
+});
+
+after(async () => {
+  await server?.close();
+  await closeBrowser?.();
+});
+
+async function open(viewport) {
+  const record = await openPage(browser, server.url, viewport);
+  opened.push(record);
+  return record.page;
+}
+
+async function fill(page, [srcBase, srcNum, trgBase, trgPrecision]) {
+  await typeInto(page, 'edSrcBase', srcBase);
+  await typeInto(page, 'edSrcNum', srcNum);
+  await typeInto(page, 'edTrgBase', trgBase);
+  await typeInto(page, 'edTrgPrecision', trgPrecision);
+}
+
+describe('the check', () => {
+  test('the answer box and its button: labelled, under the result', async () => {
+    const page = await open();
+    const form = await page.evaluate(() => {
+      const box = document.getElementById('edAnswer');
+      const button = document.getElementById('btnCheck');
+      const result = document.getElementById('edTrgNum');
+      return {
+        label: box.labels[0].textContent,
+        placeholder: box.placeholder !== '',
+        button: button.textContent,
+        // The check follows the result in the page's order.
+        after: Boolean(result.compareDocumentPosition(box) & Node.DOCUMENT_POSITION_FOLLOWING),
+        verdictHidden: document.getElementById('stVerdict').hidden,
+      };
+    });
+    assert.deepEqual(form, {
+      label: 'Ваш ответ:', placeholder: true, button: 'Проверить', after: true, verdictHidden: true,
+    });
+  });
+
+  // name, boxes, answer, key, right, the marked characters (null: nothing marked)
+  const rows = [
+    ['right', ['10', '25', '2', '0'], '11001', 'right', true, null],
+    // Remainders read downwards: the first digit already differs.
+    ['reversed', ['10', '25', '2', '0'], '10011', 'reversed', false, '0'],
+  ];
+  for (const [name, boxes, answer, key, right, marked] of rows) {
+    test(`${boxes.join(' / ')} with the answer ${answer}: ${name}`, async () => {
+      const page = await open();
+      await fill(page, boxes);
+      const verdict = await checkAnswer(page, answer);
+      assert.equal(verdict.key, key, JSON.stringify(verdict));
+      assert.equal(verdict.right, right);
+      assert.notEqual(verdict.words, '');
+      assert.equal(verdict.marked, marked, JSON.stringify(verdict));
+      // The answer is shown as typed, whatever is marked in it.
+      assert.equal(verdict.answer, answer);
+      if (!right) assert.notEqual(verdict.step, '', JSON.stringify(verdict));
+      // Checking converted the boxes first: the result box shows the task's answer.
+      assert.equal(await page.$eval('#edTrgNum', (box) => box.value), '11001');
+    });
+  }
+
+  test('Enter in the answer box checks; a later conversion takes the verdict away', async () => {
+    const page = await open();
+    await fill(page, ['10', '25', '2', '0']);
+    await typeInto(page, 'edAnswer', '11001');
+    const before = await page.evaluate(() => performance.getEntriesByName('radixconv-verdict').length);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(
+      (count) => performance.getEntriesByName('radixconv-verdict').length > count, {}, before);
+    assert.equal(await page.$eval('#stVerdict', (element) => element.dataset.key), 'right');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'edAnswer');
+
+    // The verdict spoke of 25; after converting 26 it would be wrong to keep it.
+    assert.deepEqual(await convert(page, ['10', '26', '2', '0']), { result: '11010' });
+    await page.waitForFunction(() => document.getElementById('stVerdict').hidden);
+    assert.equal(await page.$eval('#stVerdict', (element) => element.hasAttribute('data-key')), false);
+  });
+
+  test('boxes with a fault: the error box, and no verdict', async () => {
+    const page = await open();
+    await fill(page, ['10', '25', '1', '0']);
+    await typeInto(page, 'edAnswer', '11001');
+    await page.click('#btnCheck');
+    await page.waitForFunction(() => document.getElementById('dlgError').open);
+    assert.equal(await page.$eval('#dlgErrorText', (element) => element.textContent),
+      'TransformNumberStr. Основание системы счисления должно быть >= 2!');
+    await closeErrorBox(page);
+    await page.waitForFunction(() => performance.getEntriesByName('radixconv-verdict').length > 0);
+    assert.equal(await page.$eval('#stVerdict', (element) => element.hidden), true);
+  });
+
+  test('the answer is engine text: markup in it stays text', async () => {
+    const page = await open();
+    await fill(page, ['10', '25', '2', '0']);
+    const verdict = await checkAnswer(page, '<b>1</b>');
+    assert.equal(verdict.answer, '<b>1</b>');
+    assert.equal(await page.$eval('#stVerdict', (element) => element.querySelector('b')), null);
+  });
+
+  test('360 px wide: the check and its verdict fit', async () => {
+    const page = await open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    await fill(page, ['10', '25', '2', '0']);
+    await checkAnswer(page, '10011');
+    const layout = await page.evaluate(() => {
+      const root = document.documentElement;
+      const outside = [];
+      for (const element of document.querySelectorAll('#secCheck, #secCheck *')) {
+        const box = element.getBoundingClientRect();
+        if (box.width > 0 && (box.left < 0 || box.right > root.clientWidth)) {
+          outside.push(element.id || element.className || element.tagName);
+        }
+      }
+      return { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth, outside };
+    });
+    assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
+    assert.deepEqual(layout.outside, []);
+  });
+});
+
+describe('what the page did', () => {
+  test('no request outside its own files, no console error, no exception', () => {
+    assert.ok(opened.length > 0);
+    for (const record of opened) {
+      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
+      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
+    }
+  });
+});
