@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
+#include "boxes/Check.h"
 #include "boxes/Fault.h"
 #include "boxes/Outcome.h"
 #include "boxes/Text.h"
@@ -62,12 +64,20 @@ public:
     LineConverter(Output& out, LineConversion conversion, const NoteFunction& note)
         : out_(out), conversion_(conversion), note_(note) {}
 
+    // The check of answers: a fifth field, the answer, checked against the task of the four.
+    static LineConverter Checking(Output& out, const NoteFunction& note) {
+        LineConverter converter(out, nullptr, note);
+        converter.checking_ = true;
+        return converter;
+    }
+
     void convert(std::string_view line) {
         ++lineNumber_;
         if (lineNumber_ == 1) line = firstLine(line);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        std::array<std::string_view, 4> fields;
+        std::array<std::string_view, 5> fields;
+        const std::size_t expected = checking_ ? 5 : 4;
         std::size_t count = 0;
         std::size_t start = 0;
         for (;;) {
@@ -77,9 +87,14 @@ public:
             if (tab == std::string_view::npos) break;
             start = tab + 1;
         }
-        if (count != fields.size()) {
-            fail("В строке должно быть 4 поля, разделённых табуляцией, а их " +
+        if (count != expected) {
+            fail((checking_ ? "В строке должно быть 5 полей, разделённых табуляцией, а их "
+                            : "В строке должно быть 4 поля, разделённых табуляцией, а их ") +
                  std::to_string(count) + ".");
+            return;
+        }
+        if (checking_) {
+            check(fields);
             return;
         }
 
@@ -106,8 +121,14 @@ public:
         out_.flush();
     }
 
-    // After the last line: how many bad characters were not named.
+    // After the last line: how many bad characters were not named; in the check, how many
+    // answers were right.
     void finish() {
+        if (checking_ && !counted_) {
+            counted_ = true;
+            note_("radixconv-cli: верно: " + std::to_string(rightAnswers_) + " из " +
+                  std::to_string(lineNumber_) + "\n");
+        }
         if (notesLeftOut_ > 0)
             note_("radixconv-cli: ещё строк с неверным символом в числе: " +
                   std::to_string(notesLeftOut_) + "\n");
@@ -122,6 +143,7 @@ public:
     }
 
     bool allConverted() const { return allConverted_; }
+    bool allRight() const { return rightAnswers_ == lineNumber_; }
 
 private:
     // A file saved by some editors starts with a UTF-8 byte-order mark, which no terminal shows:
@@ -155,6 +177,25 @@ private:
         note_(text);
     }
 
+    // One line of the check: "KEY<TAB>verdict"; a task that does not convert is answered as the
+    // batch answers it. Made anew for every line: a verdict allocates as it needs.
+    void check(const std::array<std::string_view, 5>& fields) {
+        const BoxClick click(BoxTexts{std::string(fields[0]), std::string(fields[1]),
+                                      std::string(fields[2]), std::string(fields[3])},
+                             OnOutOfMemory::Throw);
+        if (const std::optional<ClickFault>& fault = click.outcome().fault) {
+            fail(fault->text);
+            if (fault->position) noteBadCharacter(fields[1], *fault);
+            return;
+        }
+        const CheckVerdict verdict = CheckAnswer(click, fields[4]);
+        if (IsRight(verdict)) ++rightAnswers_;
+        answer_ = verdict.key;
+        answer_ += '\t';
+        answer_ += VerdictLine(verdict);
+        writeLine(answer_);
+    }
+
     void fail(std::string_view text) {
         allConverted_ = false;
         answer_ = "error: ";
@@ -178,6 +219,9 @@ private:
     ClickOutcome outcome_;
     std::string answer_;
     bool allConverted_ = true;
+    bool checking_ = false;
+    bool counted_ = false;
+    std::size_t rightAnswers_ = 0;
     std::size_t lineNumber_ = 0;
     std::size_t notesWritten_ = 0;
     std::size_t notesLeftOut_ = 0;
@@ -242,10 +286,8 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
     if (!pending.empty()) converter.convert(pending);
 }
 
-}  // namespace
-
-int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction& note) {
-    LineConverter converter(out, convert, note);
+// The batch's reading, its endings and their notes, for either kind of line.
+void RunLines(Input& in, Output& out, LineConverter& converter) {
     try {
         ReadLines(in, out, converter);
     } catch (const EIoError&) {
@@ -269,7 +311,21 @@ int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction&
     }
     out.flush();
     converter.finish();
+}
+
+}  // namespace
+
+int RunBatch(Input& in, Output& out, LineConversion convert, const NoteFunction& note) {
+    LineConverter converter(out, convert, note);
+    RunLines(in, out, converter);
     return converter.allConverted() ? kExitSuccess : kExitConversionError;
+}
+
+int RunCheckBatch(Input& in, Output& out, const NoteFunction& note) {
+    LineConverter converter = LineConverter::Checking(out, note);
+    RunLines(in, out, converter);
+    if (!converter.allConverted()) return kExitConversionError;
+    return converter.allRight() ? kExitSuccess : kExitWrongAnswer;
 }
 
 int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert, const NoteFunction& note) {

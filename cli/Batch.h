@@ -71,3 +71,15 @@ int RunBatch(Input& in, Output& out, LineConversion convert = BoxesToOutcome,
 // The same on stdio streams (the tests' in-memory streams): a stream error reads as EIO.
 int RunBatch(std::FILE* in, std::FILE* out, LineConversion convert = BoxesToOutcome,
              const NoteFunction& note = WriteToStandardError);
+
+// The check of answers: every input line holds five fields, the four box texts of a task and a
+// student's answer (boxes/Check.h), under the same rules of lines, memory and faults; one line
+// out per line: the verdict's key, a TAB and the verdict in words (VerdictLine), or for a line
+// that is not five fields or whose task does not convert, "error: " and the message as above.
+// At the end `note` gets the count of right answers out of the lines read:
+//   "radixconv-cli: верно: 17 из 20".
+//   "10\t25\t2\t0\t11001\n" -> "right\tВерно: 11001.\n"
+//   "10\t25\t2\t0\t10011\n" -> "reversed\tНеверно: цифры целой части записаны в обратном …\n"
+// Returns 0 if every answer was right, kExitWrongAnswer if every task converted but not every
+// answer was right, 1 if a line was answered with an error.
+int RunCheckBatch(Input& in, Output& out, const NoteFunction& note = WriteToStandardError);

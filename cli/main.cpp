@@ -16,6 +16,7 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
+#include "boxes/Check.h"
 #include "boxes/Fault.h"
 #include "boxes/Memory.h"
 #include "boxes/Outcome.h"
@@ -34,11 +35,13 @@ constexpr std::string_view kBatchOption = "--batch";
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kShortHelpOption = "-h";
 constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kCheckOption = "--check";
 // Not an option: every argument after it is a value.
 constexpr std::string_view kValuesFollow = "--";
 
 constexpr std::string_view kOptions[] = {kExactOption, kStepsOption,     kBatchOption,
-                                         kHelpOption,  kShortHelpOption, kVersionOption};
+                                         kHelpOption,  kShortHelpOption, kVersionOption,
+                                         kCheckOption};
 
 bool IsOption(std::string_view text) {
     return std::find(std::begin(kOptions), std::end(kOptions), text) != std::end(kOptions);
@@ -71,6 +74,8 @@ std::string UsageText() {
     text += Joined({kCall, kBatchOption, "\n"});
     text += Joined({kCall, "[", kExactOption, "] [", kStepsOption, "] ", kValues, "\n"});
     text += Joined({kCall, kExactOption, " ", kBatchOption, "\n"});
+    text += Joined({kCall, kCheckOption, " ", kValues, " ОТВЕТ\n"});
+    text += Joined({kCall, kCheckOption, " ", kBatchOption, "\n"});
     text += Joined({kCall, kShortHelpOption, " | ", kHelpOption, " | ", kVersionOption, "\n"});
     return text;
 }
@@ -120,6 +125,18 @@ constexpr OptionHelp kOptionHelp[] = {
      "(частные и остатки) и умножение дробной части (произведения и цифры),\n"
      "затем результат; без --exact - с теми 80-битными значениями, которые\n"
      "использует перевод\n"},
+    {kCheckOption,
+     "проверить ответ ученика: пятый аргумент - ответ, число в системе с\n"
+     "ОСНОВАНИЕМ_РЕЗУЛЬТАТА. Верен ответ программы и точный результат,\n"
+     "отсечённый до ТОЧНОСТИ (так получается вручную). Выводится вердикт:\n"
+     "что верно или где первая неверная цифра (ответ и знак ^ под ней),\n"
+     "шаг перевода, который даёт эту цифру, и описка; последняя строка -\n"
+     "\"Ключ: \" и ключ описки: right, right-exact, reversed, rounded,\n"
+     "precision, letters, point, cyrillic, groups, direction, unchanged,\n"
+     "digit, not-a-numeral, wrong. Код 0 - ответ верен, 5 - неверен.\n"
+     "С --batch - пять полей через табуляцию (четыре поля задачи и ответ),\n"
+     "на каждую строку одна строка: ключ, табуляция, вердикт в одну\n"
+     "строку; в конце в стандартном потоке ошибок - \"верно: N из M\"\n"},
     {kHelpOption, "показать эту справку\n"},
     {kVersionOption, "показать версию\n"},
 };
@@ -161,6 +178,7 @@ constexpr char kHelpClosing[] =
     "(130, 143, 129) - --batch остановлен сигналом SIGINT, SIGTERM или SIGHUP. Если читатель\n"
     "вывода закрыл канал, программа завершается молча, как другие фильтры: сигналом\n"
     "SIGPIPE (оболочка покажет код 141), а если этот сигнал игнорируется, - с кодом 3.\n"
+    "С --check: 5 - ответ неверен (с --batch - хотя бы один, если все задачи решаются).\n"
     "Пример: radixconv-cli 16 1A,8 10 5  ->  26,5\n";
 
 constexpr char kOutOfMemory[] = "radixconv-cli: не хватило памяти\n";
@@ -246,6 +264,56 @@ int ConvertOnce(const std::vector<std::string>& values, bool exact, bool steps, 
     return kExitSuccess;
 }
 
+// Checked before a batch reads or writes anything: the file is left as it was.
+bool InputIsOutput() {
+    if (!IsSameRegularFile(STDIN_FILENO, STDOUT_FILENO)) return false;
+    WriteToStandardError(
+        "radixconv-cli: стандартный ввод и стандартный вывод - один и тот же файл; "
+        "ответы читались бы снова как строки ввода, без конца\n");
+    return true;
+}
+
+// --check, after it: --batch alone, or the five values (the task's four and the answer),
+// optionally after "--". The verdict goes to standard output, its answer escaped on a terminal,
+// then "Ключ: " and the verdict's key;
+// a task that does not convert is a conversion error, said as a conversion says it.
+int CheckAnswers(const std::vector<std::string>& args, std::size_t i, Input& in, Output& out) {
+    if (i < args.size() && args[i] == kBatchOption) {
+        if (i + 1 != args.size())
+            return Usage(Joined(
+                {"после ", kCheckOption, " ", kBatchOption, " не должно быть других аргументов"}));
+        if (InputIsOutput()) return kExitUsage;
+        CatchStopSignals();
+        try {
+            return RunCheckBatch(in, out);
+        } catch (const EForeignEncoding& e) {
+            WriteToStandardError(std::string("radixconv-cli: ") + e.what() + "\n");
+            return kExitConversionError;
+        }
+    }
+    if (i < args.size() && args[i] == kValuesFollow) ++i;
+    const std::size_t count = args.size() - i;
+    if (count != 5) {
+        for (std::size_t j = i; j < args.size(); ++j)
+            if (IsOption(args[j]))
+                return Usage(Joined(
+                    {"параметр ", args[j], " нельзя сочетать с ", kCheckOption, " и значениями"}));
+        return Usage(
+            Joined({"с ", kCheckOption, " нужно 5 значений, а задано ", std::to_string(count)}));
+    }
+    const BoxClick click(BoxTexts{args[i], args[i + 1], args[i + 2], args[i + 3]},
+                         OnOutOfMemory::Throw);
+    if (!click.converted())
+        return ReportFault(click.faultLines(), click.faultLines(LineForm::Terminal));
+    const std::string& answer = args[i + 4];
+    const CheckVerdict verdict = CheckAnswer(click, answer);
+    // The key last, on a line of its own, for a script to read.
+    out.put(VerdictLines(verdict, answer,
+                         IsTerminal(STDOUT_FILENO) ? LineForm::Terminal : LineForm::AsTyped) +
+            "Ключ: " + verdict.key + "\n");
+    return IsRight(verdict) ? kExitSuccess : kExitWrongAnswer;
+}
+
 // The options, read once, in this order: --help, -h or --version alone; then --exact and
 // --steps, in either order, each at most once; then either --batch (alone, or after --exact
 // alone) or the four values, optionally after "--". Every argument after the options is a
@@ -277,17 +345,15 @@ int Run(const std::vector<std::string>& args, Input& in, Output& out) {
         if (*seen) return Usage(args[i] + " задан дважды");
         *seen = true;
     }
+    if (i < args.size() && args[i] == kCheckOption) {
+        if (i != 0) return Usage(Joined({kCheckOption, " нельзя сочетать с ", args[0]}));
+        return CheckAnswers(args, i + 1, in, out);
+    }
     if (i < args.size() && args[i] == kBatchOption) {
         if (steps) return Usage(Joined({kBatchOption, " нельзя сочетать с ", kStepsOption}));
         if (i + 1 != args.size())
             return Usage(Joined({"после ", kBatchOption, " не должно быть других аргументов"}));
-        // Checked before anything is read or written: the file is left as it was.
-        if (IsSameRegularFile(STDIN_FILENO, STDOUT_FILENO)) {
-            WriteToStandardError(
-                "radixconv-cli: стандартный ввод и стандартный вывод - один и тот же файл; "
-                "ответы читались бы снова как строки ввода, без конца\n");
-            return kExitUsage;
-        }
+        if (InputIsOutput()) return kExitUsage;
         const LineConversion convert = exact ? ExactBoxesToOutcome : LineConversion{BoxesToOutcome};
         CatchStopSignals();
         try {
