@@ -379,17 +379,13 @@ private:
     CheckVerdict verdict_;
 };
 
+// Counted as the click counts its selection: characters as a terminal's columns, and UTF-16
+// units.
 void Checker::markBytes(std::size_t begin, std::size_t end) {
-    std::size_t characters = 0;
-    std::size_t startCharacters = 0;
-    for (std::size_t i = 0; i < end; i = rtl::CharacterEnd(text_, i)) {
-        if (i == begin) startCharacters = characters;
-        ++characters;
-    }
     verdict_.markStartBytes = begin;
     verdict_.markEndBytes = end;
-    verdict_.markStart = startCharacters;
-    verdict_.markEnd = characters;
+    verdict_.markStart = rtl::Utf8Columns(text_.substr(0, begin));
+    verdict_.markEnd = rtl::Utf8Columns(text_.substr(0, end));
     verdict_.markStartUnits = rtl::Utf16Units(text_, begin);
     verdict_.markEndUnits = rtl::Utf16Units(text_, end);
 }
