@@ -43,21 +43,31 @@ struct HandWork {
     // The numeral read into decimal ("1A,8₁₆ = 1·16¹ + 10·16⁰ + 8·16⁻¹ = 26,5₁₀"); empty when
     // the source base is 10.
     std::string reading;
-    std::string value;  // the number in decimal, exact: "26,5", "0,(3)"
+    std::string value;  // the number in decimal, exact: "26,5", "0,(3)"; cut in the middle if long
     std::vector<HandDivision> divisions;  // the first row divides the integer part
     std::vector<HandMultiplication> multiplications;  // one per fraction digit, up to the precision
     std::size_t divisionsLeftOut = 0;        // rows past the ones kept
     std::size_t multiplicationsLeftOut = 0;
-    // The multiplication whose fraction repeats an earlier row's, and how long the period is;
-    // none for a fraction that ends or does not come back within the rows made.
+    // The first multiplication of the period (counted from 0) and how long the period is: the
+    // row periodStart + periodLength multiplies the same fraction again (or, at the precision,
+    // would). None for a fraction that ends or does not come back within the precision.
+    //   0,1₁₀ → 2: periodStart 1 (0,2 · 2), periodLength 4 (0,2 comes back in row 5)
     std::optional<std::size_t> periodStart;
     std::size_t periodLength = 0;
-    std::string result;       // the exact answer cut at the precision: what the hand gives
-    std::string exactResult;  // the exact answer with its period in parentheses: "0,0(0011)"
+    // The exact answer cut at the precision: what the hand gives ("1," for a fraction at
+    // precision 0, as the window writes it); never cut in the middle.
+    std::string result;
+    // The exact answer: every digit where the fraction ends within the precision, the period in
+    // parentheses where it comes back within it ("0,0(0011)"), else the result and "…".
+    std::string exactResult;
 };
 
-// The hand working of a click's task; none after a fault, or where the numeral is no plain
-// digits of its base around at most one comma. Memory running out is thrown as std::bad_alloc.
+// The hand working of a click's task, exact whatever the window's conversion made of it (an
+// integer part of 2^63 or more is worked as any other); none where a box holds no integer, where
+// the numeral is no plain digits of its base around at most one comma (the window's digits 0-9
+// and A-F), or where the target base is above 36 (no digit to write it). Numbers longer than
+// kShownDigits are cut in the middle and each table keeps kShownRows rows (steps/Steps.h).
+// Memory running out is thrown as std::bad_alloc.
 std::optional<HandWork> HandWorkOf(const BoxClick& click);
 
 // Which digit of an answer: in the integer part counted from the left (1 is the first), in the
