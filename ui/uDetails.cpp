@@ -142,8 +142,10 @@ void TfrmDetails::showVerdict(const CheckVerdict& verdict, const QString& answer
         plain << answer;
     }
     if (!step.isEmpty()) {
-        html += VerdictLine(step);
-        plain << step;
+        // Captioned as the command line captions it.
+        const QString line = QStringLiteral("Шаг: ") + step;
+        html += VerdictLine(line);
+        plain << line;
     }
     if (!note.isEmpty()) {
         html += VerdictLine(note, QStringLiteral("font-style:italic"));

@@ -62,7 +62,15 @@
   function showVerdict(verdict, answer) {
     const parts = [paragraph('verdict-words', verdict.words)];
     if (answer !== '') parts.push(markedAnswer(answer, verdict.markStart, verdict.markEnd));
-    if (verdict.step !== '') parts.push(paragraph('verdict-step', verdict.step));
+    if (verdict.step !== '') {
+      // Captioned as the command line captions it.
+      const step = paragraph('verdict-step', verdict.step);
+      const caption = document.createElement('span');
+      caption.className = 'verdict-caption';
+      caption.textContent = 'Шаг: ';
+      step.prepend(caption);
+      parts.push(step);
+    }
     if (verdict.note !== '') parts.push(paragraph('verdict-note', verdict.note));
     stVerdict.replaceChildren(...parts);
     stVerdict.dataset.key = verdict.key;

@@ -816,14 +816,18 @@ void TestMainWindow::detailsCheckAnAnswer_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("marked");  // the characters of the answer shown marked
+    QTest::addColumn<QString>("step");    // the verdict's step line, or empty
 
     QTest::newRow("right") << "11001"
                            << "right"
+                           << ""
                            << "";
-    // The remainders of 25 read downwards: 11001 written as 10011, wrong from its second digit.
+    // The remainders of 25 read downwards: 11001 written as 10011, wrong from its second digit,
+    // which the division of 3 by 2 gives.
     QTest::newRow("reversed") << "10011"
                               << "reversed"
-                              << "0";
+                              << "0"
+                              << "Шаг: остаток при делении 3 на 2 — 1";
 }
 
 // The details window checks a student's answer to the last click's task: typed into "Ваш
@@ -832,6 +836,7 @@ void TestMainWindow::detailsCheckAnAnswer() {
     QFETCH(QString, answer);
     QFETCH(QString, key);
     QFETCH(QString, marked);
+    QFETCH(QString, step);
     Window f;
     Fill(f.w,
          {{"edSrcBase", "10"}, {"edSrcNum", "25"}, {"edTrgBase", "2"}, {"edTrgPrecision", "0"}});
@@ -876,7 +881,11 @@ void TestMainWindow::detailsCheckAnAnswer() {
                  qPrintable(html));
         QVERIFY2(!html.contains(QStringLiteral("✓")), qPrintable(html));
     }
-    QVERIFY2(details->verdictText().split(u'\n').contains(answer),
+    const QStringList lines = details->verdictText().split(u'\n');
+    QVERIFY2(lines.contains(answer), qPrintable(details->verdictText()));
+    if (!step.isEmpty()) QVERIFY2(lines.contains(step), qPrintable(details->verdictText()));
+    QVERIFY2(lines.first().startsWith(key == QStringLiteral("right") ? QStringLiteral("Верно")
+                                                                      : QStringLiteral("Неверно")),
              qPrintable(details->verdictText()));
 }
 

@@ -179,7 +179,7 @@ export async function checkAnswer(page, answer) {
       words: text('.verdict-words'),
       answer: text('.verdict-answer'),
       marked: verdict.querySelector('.verdict-answer mark')?.textContent ?? null,
-      step: text('.verdict-step'),
+      step: text('.verdict-step'),  // with its caption
     };
   });
 }

@@ -59,26 +59,35 @@ describe('the check', () => {
     });
   });
 
-  // name, boxes, answer, key, right, the marked characters (null: nothing marked)
+  // name, boxes, answer, key, right, the marked characters (null: nothing marked), the words,
+  // the step with its caption, the result box after the check
+  const reversedWords = 'Неверно: цифры целой части записаны в обратном порядке. Остатки от ' +
+    'деления на 2 читают снизу вверх, от последнего к первому: целая часть — 11001. Первая ' +
+    'неверная цифра — 2-я в целой части: 0 вместо 1.';
   const rows = [
-    ['right', ['10', '25', '2', '0'], '11001', 'right', true, null],
-    // Remainders read downwards: the first digit already differs.
-    ['reversed', ['10', '25', '2', '0'], '10011', 'reversed', false, '0'],
+    ['right', ['10', '25', '2', '0'], '11001', 'right', true, null, 'Верно: 11001.', '', '11001'],
+    // Remainders read downwards: the second digit is the first wrong one, and the division that
+    // gives the right one is named.
+    ['reversed', ['10', '25', '2', '0'], '10011', 'reversed', false, '0', reversedWords,
+      'Шаг: остаток при делении 3 на 2 — 1', '11001'],
+    // A fraction digit: the third after the comma, from the third multiplication.
+    ['fraction_digit', ['10', '0,1', '2', '5'], '0,00111', 'wrong', false, '1',
+      'Неверно. Первая неверная цифра — 3-я после запятой: 1 вместо 0.',
+      'Шаг: 0,4 · 2 = 0,8 → 0', '0,00011'],
+    // A Cyrillic letter is one UTF-16 unit of the box's value and two bytes of the engine's text.
+    ['cyrillic', ['10', '12', '16', '0'], 'С', 'cyrillic', false, 'С',
+      'Цифры верны, но «С» — русская буква, а цифры пишут латинскими: C.', '', 'C'],
   ];
-  for (const [name, boxes, answer, key, right, marked] of rows) {
+  for (const [name, boxes, answer, key, right, marked, words, step, result] of rows) {
     test(`${boxes.join(' / ')} with the answer ${answer}: ${name}`, async () => {
       const page = await open();
       await fill(page, boxes);
       const verdict = await checkAnswer(page, answer);
-      assert.equal(verdict.key, key, JSON.stringify(verdict));
-      assert.equal(verdict.right, right);
-      assert.notEqual(verdict.words, '');
-      assert.equal(verdict.marked, marked, JSON.stringify(verdict));
-      // The answer is shown as typed, whatever is marked in it.
-      assert.equal(verdict.answer, answer);
-      if (!right) assert.notEqual(verdict.step, '', JSON.stringify(verdict));
+      assert.deepEqual(verdict, {
+        hidden: false, key, right, words, answer, marked, step,
+      });
       // Checking converted the boxes first: the result box shows the task's answer.
-      assert.equal(await page.$eval('#edTrgNum', (box) => box.value), '11001');
+      assert.equal(await page.$eval('#edTrgNum', (box) => box.value), result);
     });
   }
 
