@@ -131,7 +131,7 @@ void TfrmDetails::showVerdict(const CheckVerdict& verdict, const QString& answer
             line = answer.left(start).toHtmlEscaped() +
                    QStringLiteral(
                        "<span style=\"background-color:#ffd54f; color:#000000; "
-                       "text-decoration:underline\">") +
+                       "font-weight:bold; text-decoration:underline\">") +
                    answer.mid(start, end - start).toHtmlEscaped() + QStringLiteral("</span>") +
                    answer.mid(end).toHtmlEscaped();
         } else {

@@ -17,7 +17,7 @@
   const edAnswer = byId('edAnswer');
   const btnCheck = byId('btnCheck');
   const stVerdict = byId('stVerdict');
-  const edDetails = byId('edDetails');
+  const dlgDetails = byId('dlgDetails');
   const page = window.radixconvPage;
   if (!page || !edAnswer || !btnCheck || !stVerdict) return;
 
@@ -82,28 +82,27 @@
     highlightStep();
   }
 
-  // In the details, the row of the hand working that gives the wrong digit: the rows carry
-  // data-part ("integer" or "fraction") and data-digit (the digit's position in the answer, as
-  // the verdict counts it). The details are written again on every click and every opening, so
-  // the mark is put back whenever their content changes.
+  // In the details, the row of the hand working that gives the wrong digit: the working's rows
+  // carry data-part ("integer" or "fraction") and data-digit (the place of the digit the row
+  // gives, counted as the verdict counts it), and the hand working comes first. The details are
+  // laid out again on every click and every opening, so the mark is put back whenever their
+  // content changes.
   function highlightStep() {
-    if (!edDetails) return;
-    for (const row of edDetails.querySelectorAll('.check-step')) {
+    if (!dlgDetails) return;
+    for (const row of dlgDetails.querySelectorAll('.check-step')) {
       row.classList.remove('check-step');
       row.removeAttribute('aria-current');
     }
     if (wrongDigit === null) return;
-    const row = edDetails.querySelector(
+    const row = dlgDetails.querySelector(
       `[data-part="${wrongDigit.part}"][data-digit="${wrongDigit.position}"]`);
     if (row === null) return;
     row.classList.add('check-step');
     row.setAttribute('aria-current', 'step');
   }
-  if (edDetails) {
-    new MutationObserver(() => {
-      // Only a change of the working itself: the highlight's own class changes are attributes.
-      highlightStep();
-    }).observe(edDetails, { childList: true, subtree: true });
+  if (dlgDetails) {
+    // Only a change of the details' elements: the highlight's own changes are attributes.
+    new MutationObserver(highlightStep).observe(dlgDetails, { childList: true, subtree: true });
   }
 
   // Another click took the place of the one the verdict speaks of.
