@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "boxes/Details.h"
+#include "boxes/HandWork.h"
 #include "boxes/Hints.h"
 #include "conversion/Conversion.h"
 #include "exact/Exact.h"
@@ -264,9 +265,32 @@ std::string BoxClick::details() const {
     return fault ? fault->text : text;
 }
 
+std::string BoxClick::detailsJson() const {
+    std::string json;
+    const std::optional<ClickFault> fault = FaultOfStep(onOutOfMemory_, {}, [this, &json] {
+        const ClickDetails d = detailsOf();
+        std::optional<Working> program;
+        if (!outcome_.fault) {
+            const BoxNumbers& n = *outcome_.numbers;
+            program = TransformNumberSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
+        }
+        json = DetailsToJson(d, HandWorkOf(*this), program);
+    });
+    if (!fault) return json;
+    ClickFault words = *fault;
+    return DetailsToJson(ClickDetails{boxes_, ClickOutcome{std::nullopt, {}, std::move(words)}},
+                         std::nullopt, std::nullopt);
+}
+
 std::string BoxClick::detailsText() const {
     Memo& m = memo();
     if (m.details) return *m.details;
+    m.details = DetailsToText(detailsOf());
+    return *m.details;
+}
+
+ClickDetails BoxClick::detailsOf() const {
+    Memo& m = memo();
     ClickDetails d{boxes_, outcome_};
     if (outcome_.fault) d.hints = hints();
     // Without numbers there is nothing to explain: a box holds no integer. Otherwise each part
@@ -305,6 +329,5 @@ std::string BoxClick::detailsText() const {
             }
         }
     }
-    m.details = DetailsToText(d);
-    return *m.details;
+    return d;
 }

@@ -129,6 +129,12 @@ public:
     // Under OnOutOfMemory::Fault, memory running out makes the text that fault's words.
     std::string details() const;
 
+    // The same details laid out for the page as a JSON text (boxes/Details.h, DetailsToJson): the
+    // answer said once, the hand working (boxes/HandWork.h) with its tables, the program's working
+    // and the boxes as read. Under OnOutOfMemory::Fault, memory running out makes it a paragraph
+    // of that fault's words.
+    std::string detailsJson() const;
+
 private:
     // What the click made on demand, kept for the next question.
     struct Memo;
@@ -139,6 +145,7 @@ private:
     const ClickPart& workingPart(OnOutOfMemory onOutOfMemory) const;
     const std::string& typedDecimal(OnOutOfMemory onOutOfMemory) const;
     std::string detailsText() const;
+    struct ClickDetails detailsOf() const;
     // A part's fault (if any) in the command line's words, with the hints for `digits`.
     void sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const;
     void sayClickFault(ClickPart& part) const;

@@ -70,19 +70,13 @@ std::string Capitalized(const std::string& text) {
     return capital;
 }
 
-// The answer in words: the result, the exact result and, where they differ, why.
-std::string AnswerText(const ClickDetails& d) {
+}  // namespace
+
+// Why the result is what it is, beside the exact result (there is one).
+std::string AnswerWhy(const ClickDetails& d) {
     const BoxNumbers& n = *d.outcome.numbers;
     const std::string result = ShortenLongText(d.outcome.result);
-    std::string out;
-    Append(out, {"Ответ: ", result, "\n"});
-    if (!d.exactShape) {
-        std::string refusal;
-        Append(refusal, {"Точного результата нет: ", d.exactRefusal});
-        return out + WrapWords(refusal);
-    }
     const ExactShape shape = *d.exactShape;
-    Append(out, {"Точный результат: ", ShortenLongText(d.exactText), " (", d.exactStatus, ")\n"});
     const std::string precision = std::to_string(n.precision);
     std::string why;
     std::string stored;
@@ -100,7 +94,7 @@ std::string AnswerText(const ClickDetails& d) {
     const std::string unchanged = stored.empty() ? std::string() : Capitalized(stored);
     const std::string exactCut = ExactCutToPrecision(d.exactText, shape, n.precision);
     if (d.outcome.result == d.exactText && shape == ExactShape::Exact) {
-        why = "Результат точный.";
+        why = kAnswerExact;
         if (!stored.empty())
             Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
     } else if (d.outcome.result == exactCut) {
@@ -127,8 +121,26 @@ std::string AnswerText(const ClickDetails& d) {
                          precision, ") отбрасываются, а не округляются."});
         }
     }
-    return out + WrapWords(why);
+    return why;
 }
+
+namespace {
+
+// The answer in words: the result, the exact result and, where they differ, why.
+std::string AnswerText(const ClickDetails& d) {
+    const std::string result = ShortenLongText(d.outcome.result);
+    std::string out;
+    Append(out, {"Ответ: ", result, "\n"});
+    if (!d.exactShape) {
+        std::string refusal;
+        Append(refusal, {"Точного результата нет: ", d.exactRefusal});
+        return out + WrapWords(refusal);
+    }
+    Append(out, {"Точный результат: ", ShortenLongText(d.exactText), " (", d.exactStatus, ")\n"});
+    return out + WrapWords(AnswerWhy(d));
+}
+
+}  // namespace
 
 // The fault in words: the error box's text, the box and the character at fault, the hints.
 std::string FaultText(const ClickDetails& d) {
@@ -156,19 +168,14 @@ std::string FaultText(const ClickDetails& d) {
     return out;
 }
 
-}  // namespace
-
-std::string DetailsToText(const ClickDetails& d) {
+std::string BoxesAndValuesText(const ClickDetails& d) {
     const std::optional<BoxNumbers>& numbers = d.outcome.numbers;
     const auto value = [&numbers](std::uint8_t BoxNumbers::*field) -> std::optional<std::uint8_t> {
         if (!numbers) return std::nullopt;
         return (*numbers).*field;
     };
     const std::optional<ClickFault>& fault = d.outcome.fault;
-    // The answer first, in words; then the boxes, the values and the working.
-    std::string out = fault ? FaultText(d) : AnswerText(d);
-    out += "\n";
-
+    std::string out;
     // The boxes in the form's order, under the form's headings.
     out += "Исходное представление числа\n";
     out += NumberLine("основание системы счисления", d.boxes.srcBase, value(&BoxNumbers::srcBase));
@@ -193,7 +200,14 @@ std::string DetailsToText(const ClickDetails& d) {
     } else if (numbers) {
         out += "Точного перевода нет: " + d.exactRefusal + "\n";
     }
+    return out;
+}
 
+std::string DetailsToText(const ClickDetails& d) {
+    // The answer first, in words; then the boxes, the values and the working.
+    std::string out = d.outcome.fault ? FaultText(d) : AnswerText(d);
+    out += "\n";
+    out += BoxesAndValuesText(d);
     if (!d.working.empty()) out += "\nХод перевода\n" + d.working;
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,24 @@ std::string Padded(const mpz_class& x, std::size_t width) {
     return text;
 }
 
+// The exponent b of a power of five, from its length: b · log2(5) lies in [bits - 1, bits), so b
+// is one of two whole numbers near (bits - 1) / log2(5), and the power's remainder by a prime
+// tells them apart. Removing the fives one by one costs many long divisions; this costs one pass.
+std::size_t FiveExponent(const mpz_class& power) {
+    const auto bits = static_cast<double>(mpz_sizeinbase(power.get_mpz_t(), 2));
+    const auto guess = static_cast<std::size_t>((bits - 1) / std::log2(5.0));
+    const mpz_class prime = 4294967291UL;  // the largest prime below 2^32; 5 has a long order
+    const unsigned long residue = mpz_fdiv_ui(power.get_mpz_t(), prime.get_ui());
+    const mpz_class five = 5;
+    mpz_class candidate;
+    for (std::size_t b = guess > 0 ? guess - 1 : 0; b <= guess + 2; ++b) {
+        mpz_powm_ui(candidate.get_mpz_t(), five.get_mpz_t(), b, prime.get_mpz_t());
+        if (candidate.get_ui() == residue) return b;
+    }
+    mpz_class rest;  // not a power of five: never, but counted all the same
+    return mpz_remove(rest.get_mpz_t(), power.get_mpz_t(), five.get_mpz_t());
+}
+
 // The fractions of one working, written in one of the two ways.
 class FractionWriter {
 public:
@@ -160,8 +179,7 @@ private:
                 if (small == 1 && removed <= fiveCount_) return fiveCount_ - removed;
             }
         }
-        mpz_class rest;
-        return mpz_remove(rest.get_mpz_t(), fives.get_mpz_t(), mpz_class(5).get_mpz_t());
+        return FiveExponent(fives);
     }
 
     bool decimal_;

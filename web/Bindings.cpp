@@ -3,6 +3,7 @@
 //   Module.click("16", "1A,8", "10", "5") -> {converted: true, result: "26,5", error: "", ...}
 //   Module.detailsText()                 -> the details of that click
 //   Module.check("11001")                -> {checked: true, key: "right", ...} after 10/25/2/0
+//   Module.detailsJson()                 -> the same laid out for the page (web/details.js)
 #include <emscripten/bind.h>
 
 #include <string>
@@ -25,6 +26,8 @@ PageClick Click(const std::string& srcBase, const std::string& srcNum, const std
 std::string DetailsText() { return ThePage().detailsText(); }
 
 PageVerdict Check(const std::string& answer) { return ThePage().check(answer); }
+
+std::string DetailsJson() { return ThePage().detailsJson(); }
 
 }  // namespace
 
@@ -52,4 +55,5 @@ EMSCRIPTEN_BINDINGS(radixconv_page) {
         .field("part", &PageVerdict::part)
         .field("position", &PageVerdict::position);
     emscripten::function("check", &Check);
+    emscripten::function("detailsJson", &DetailsJson);
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "boxes/Fault.h"
 
@@ -67,4 +68,14 @@ PageVerdict TPage::check(const std::string& answer) const {
         shown.position = static_cast<int>(verdict.wrongDigit->position);
     }
     return shown;
+}
+
+std::string TPage::detailsJson() const {
+    if (lastClick) return lastClick->detailsJson();
+    // kDetailsBeforeFirstClick holds no character JSON must escape but its last newline.
+    std::string_view text = kDetailsBeforeFirstClick;
+    text.remove_suffix(1);
+    std::string json = R"({"sections":[{"heading":"","fold":"none","blocks":[{"kind":"p","text":")";
+    json += text;
+    return json + R"("}]}]})";
 }

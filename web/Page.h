@@ -67,6 +67,9 @@ public:
 
     // The check of `answer` (the answer box's value, UTF-8) against the last click's task.
     PageVerdict check(const std::string& answer) const;
+    // The same details laid out for the page (BoxClick::detailsJson); before the first click, one
+    // paragraph saying there was none yet.
+    std::string detailsJson() const;
 
 private:
     std::optional<BoxClick> lastClick;

@@ -24,6 +24,9 @@
   const btnErrorOk = byId('btnErrorOk');
   const stAnnounce = byId('stAnnounce');
   const stEngine = byId('stEngine');
+  // The details are laid out by details.js (loaded after this script); the copy button copies
+  // their plain text.
+  const details = () => window.radixconvDetails;
 
   // The engine starts loading at once; a click waits for it if it comes first.
   const engineReady = typeof createRadixconv === 'function'
@@ -59,7 +62,7 @@
     } else {
       showError(shown);
     }
-    if (dlgDetails.open) edDetails.textContent = engine.detailsText();
+    details().update(engine, dlgDetails.open);
     performance.mark('radixconv-result');
     performance.measure('radixconv-click', 'radixconv-click', 'radixconv-result');
   }
@@ -89,7 +92,7 @@
     } catch {
       return;
     }
-    edDetails.textContent = engine.detailsText();
+    details().update(engine, true);
     stCopied.textContent = '';
     if (!dlgDetails.open) dlgDetails.show();
     btnDetails.setAttribute('aria-expanded', 'true');
@@ -116,7 +119,7 @@
   // the window, the button says "Скопировано" for two seconds.
   let copiedTimer = 0;
   async function copyDetails() {
-    const text = edDetails.textContent;
+    const text = details().plainText();
     try {
       await navigator.clipboard.writeText(text);
     } catch {

@@ -73,6 +73,18 @@ TEST(TPage, DetailsBeforeTheFirstClick) {
               "Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n");
 }
 
+TEST(TPage, DetailsLaidOutBeforeTheFirstClickAndAfterIt) {
+    TPage page;
+    EXPECT_EQ(page.detailsJson(),
+              R"({"sections":[{"heading":"","fold":"none","blocks":[{"kind":"p","text":)"
+              R"("Перевода ещё не было: заполните поля и нажмите «Преобразовать»."}]}]})");
+    page.click("10", "100", "8", "0");
+    EXPECT_EQ(page.detailsJson().rfind(R"({"sections":[{"heading":"","fold":"none","blocks":)"
+                                       R"([{"kind":"p","text":"Ответ: 144 — точный результат."})",
+                                       0),
+              0u);
+}
+
 TEST(TPage, DetailsAreTheLastClicks) {
     TPage page;
     page.click("10", "0,29", "10", "2");

@@ -183,3 +183,9 @@ export async function checkAnswer(page, answer) {
     };
   });
 }
+
+// The details' plain text as the copy button copies it (the page lays them out in sections and
+// tables; this is the engine's text, line by line, as the window shows it).
+export function detailsText(page) {
+  return page.evaluate(() => window.radixconvDetails.plainText());
+}

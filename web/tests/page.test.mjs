@@ -15,7 +15,8 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, closeErrorBox, convert, fileUrl, launchBrowser, openPage, repository, servePage, typeInto,
+  checkBuilt, closeErrorBox, convert, detailsText, fileUrl, launchBrowser, openPage, repository, servePage,
+  typeInto,
 } from './browser.mjs';
 
 const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
@@ -192,7 +193,7 @@ describe('the details', () => {
     await page.keyboard.press('KeyD');
     await page.keyboard.up('Control');
     await page.waitForFunction(() => document.getElementById('dlgDetails').open);
-    const text = await page.$eval('#edDetails', (element) => element.textContent);
+    const text = await detailsText(page);
     for (const line of details029) assert.ok(text.includes(line), `no line ${JSON.stringify(line)} in\n${text}`);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'edDetails');
     assert.equal(await page.$eval('#btnDetails', (b) => b.getAttribute('aria-expanded')), 'true');
@@ -200,7 +201,7 @@ describe('the details', () => {
     // While open, they show each later click, a failed one too.
     await convert(page, ['10', '1,2,3', '2', '5']);
     await closeErrorBox(page);
-    const failed = await page.$eval('#edDetails', (element) => element.textContent);
+    const failed = await detailsText(page);
     assert.ok(failed.startsWith('Перевод не удался: DigitToInt. Неизвестный символ в представлении числа!\n' +
       'Поле с ошибкой: исходное число, символ 4\n  1,2,3\n     ^\n'), failed);
 
@@ -217,7 +218,7 @@ describe('the details', () => {
     const page = await open();
     await page.click('#btnDetails');
     await page.waitForFunction(() => document.getElementById('dlgDetails').open);
-    assert.equal(await page.$eval('#edDetails', (element) => element.textContent),
+    assert.equal(await detailsText(page),
       'Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n');
   });
 
@@ -234,7 +235,7 @@ describe('the details', () => {
     assert.equal(await page.$eval('#btnCopy', (element) => element.textContent), 'Скопировано');
     assert.equal(await page.$eval('#stCopied', (element) => element.textContent), 'Скопировано.');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied, await page.$eval('#edDetails', (element) => element.textContent));
+    assert.equal(copied, await detailsText(page));
     for (const line of details029) assert.ok(copied.includes(line));
   });
 });
