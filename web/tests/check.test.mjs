@@ -108,6 +108,40 @@ describe('the check', () => {
     assert.equal(await page.$eval('#stVerdict', (element) => element.hasAttribute('data-key')), false);
   });
 
+  test('the details highlight the row of the hand working that gives the wrong digit', async () => {
+    const page = await open();
+    await fill(page, ['10', '25', '2', '0']);
+    await checkAnswer(page, '10011');
+    await page.click('#btnDetails');
+    await page.waitForFunction(() => document.getElementById('dlgDetails').open);
+    const highlighted = () => page.$$eval('#dlgDetails .check-step', (rows) => rows.map((row) => ({
+      part: row.dataset.part,
+      digit: row.dataset.digit,
+      current: row.getAttribute('aria-current'),
+      cells: [...row.cells].map((cell) => cell.textContent),
+    })));
+    // The second digit of 11001 is the remainder of 3 divided by 2, the verdict's step.
+    const rows = await highlighted();
+    assert.equal(rows.length, 1, JSON.stringify(rows));
+    assert.deepEqual([rows[0].part, rows[0].digit, rows[0].current], ['integer', '2', 'step']);
+    assert.equal(rows[0].cells[0], '3', JSON.stringify(rows));
+
+    // A fraction digit: the third multiplication, 0,4 · 2.
+    await fill(page, ['10', '0,1', '2', '5']);
+    await checkAnswer(page, '0,00111');
+    await page.waitForFunction(
+      () => document.querySelector('#dlgDetails .check-step')?.dataset.part === 'fraction');
+    const fraction = await highlighted();
+    assert.equal(fraction.length, 1, JSON.stringify(fraction));
+    assert.deepEqual([fraction[0].part, fraction[0].digit], ['fraction', '3']);
+    assert.equal(fraction[0].cells[0], '0,4', JSON.stringify(fraction));
+
+    // Another conversion: no verdict, nothing highlighted.
+    assert.deepEqual(await convert(page, ['10', '26', '2', '0']), { result: '11010' });
+    await page.waitForFunction(() => document.getElementById('stVerdict').hidden);
+    assert.deepEqual(await highlighted(), []);
+  });
+
   test('boxes with a fault: the error box, and no verdict', async () => {
     const page = await open();
     await fill(page, ['10', '25', '1', '0']);
