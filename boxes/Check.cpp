@@ -51,11 +51,12 @@ Numeral Normalized(std::string_view whole, std::string_view fraction) {
     return numeral;
 }
 
-// The text of a numeral with a comma: "0,28", "FF".
+// The text of a numeral with a comma, as the words quote it: "0,28", "FF"; a long one cut in the
+// middle (ShortenLongText), so a verdict on a task of a million digits stays readable.
 std::string Text(const Numeral& numeral) {
     std::string text = numeral.whole;
     if (!numeral.fraction.empty()) Append(text, {",", numeral.fraction});
-    return text;
+    return ShortenLongText(text);
 }
 
 // A result of the program or of the exact mode ("0,28", "FF", "0,"), as written.
@@ -103,12 +104,23 @@ char LatinOf(char32_t code) {
     }
 }
 
+// The code points of a text's first bytes, stepped by the lead byte as rtl::Utf16Units steps,
+// so the two counts agree on every character: one for each, two units past U+FFFF.
+std::size_t CodePoints(std::string_view text, std::size_t bytes) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes && i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        i += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    }
+    return count;
+}
+
 // A student's answer read as a numeral: every digit (a Cyrillic look-alike read as its Latin
 // letter, a small letter as its capital), where it stands, and what was odd about it.
 struct Answer {
-    std::string digits;           // upper-case Latin
-    std::vector<std::size_t> at;  // the byte each digit starts at in the answer
-    std::size_t wholeCount = 0;   // the digits before the separator
+    std::string digits;          // upper-case Latin
+    std::size_t begin = 0;       // the first byte after the blanks at the start
+    std::size_t wholeCount = 0;  // the digits before the separator
     std::optional<std::size_t> separator;
     bool point = false;
     std::optional<std::size_t> cyrillic;  // the first Cyrillic look-alike
@@ -129,6 +141,7 @@ Answer ReadAnswer(std::string_view text) {
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
     while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
     answer.blanks = begin > 0 || end < text.size();
+    answer.begin = begin;
     if (begin == end) {
         answer.refusal = "empty";
         return answer;
@@ -166,7 +179,6 @@ Answer ReadAnswer(std::string_view text) {
             return answer;
         }
         answer.digits += digit;
-        answer.at.push_back(i);
         i += length;
     }
     if (!answer.separator) answer.wholeCount = answer.digits.size();
@@ -354,6 +366,7 @@ private:
     void notes();
     void markBytes(std::size_t begin, std::size_t end);
     void markDigit(std::size_t index);
+    std::size_t digitByte(std::size_t index) const;
     void say(std::string_view key, std::string words);
     bool right();
     bool unchanged();
@@ -379,19 +392,35 @@ private:
     CheckVerdict verdict_;
 };
 
-// Counted as the click counts its selection: characters as a terminal's columns, and UTF-16
-// units.
+// Counted in code points and in UTF-16 units, as the page and the window select.
 void Checker::markBytes(std::size_t begin, std::size_t end) {
     verdict_.markStartBytes = begin;
     verdict_.markEndBytes = end;
-    verdict_.markStart = rtl::Utf8Columns(text_.substr(0, begin));
-    verdict_.markEnd = rtl::Utf8Columns(text_.substr(0, end));
+    verdict_.markStart = CodePoints(text_, begin);
+    verdict_.markEnd = CodePoints(text_, end);
     verdict_.markStartUnits = rtl::Utf16Units(text_, begin);
     verdict_.markEndUnits = rtl::Utf16Units(text_, end);
 }
 
+// Where the answer's digit number `index` (from 0) starts: found again by walking the answer,
+// which keeps no offset per digit (an answer of many megabytes would need eight bytes per digit
+// for them). Every character of a numeral is a digit or its one separator.
+std::size_t Checker::digitByte(std::size_t index) const {
+    std::size_t count = 0;
+    std::size_t i = answer_.begin;
+    while (i < text_.size()) {
+        if (answer_.separator != i) {
+            if (count == index) return i;
+            ++count;
+        }
+        const std::size_t length = rtl::DecodeUtf8(text_.substr(i)).length;
+        i += length == 0 ? 1 : length;
+    }
+    return text_.size();
+}
+
 void Checker::markDigit(std::size_t index) {
-    const std::size_t at = answer_.at[index];
+    const std::size_t at = digitByte(index);
     markBytes(at, rtl::CharacterEnd(text_, at));
 }
 
@@ -513,7 +542,7 @@ bool Checker::digit() {
         if (DigitValue(answer_.digits[i]) < base) continue;
         std::string words;
         Append(words, {"Неверно: в системе счисления с основанием ", Number(base), " нет цифры ",
-                       quoted(answer_.at[i]), "."});
+                       quoted(digitByte(i)), "."});
         if (base <= 36) {
             words += " Её цифры:";
             for (int value = 0; value < base; ++value) {
@@ -548,7 +577,7 @@ bool Checker::twoDigitLetters() {
                        "). В системе счисления с основанием ", Number(trgBase()),
                        " каждая цифра пишется одним знаком: ", pair, " = ",
                        std::string(1, DigitChar(value)), ". Правильно: ", Text(right.value), "."});
-        markBytes(answer_.at[index], rtl::CharacterEnd(text_, answer_.at[index + 1]));
+        markBytes(digitByte(index), rtl::CharacterEnd(text_, digitByte(index + 1)));
         say("letters", words);
         return true;
     }
@@ -603,10 +632,11 @@ bool Checker::reversed() {
         if (backwards == whole) continue;
         if (Normalized(backwards, {}).whole != value_.whole) continue;
         std::string words;
-        Append(words, {"Неверно: цифры целой части записаны в обратном порядке. Остатки от "
-                       "деления на ",
-                       Number(trgBase()),
-                       " читают снизу вверх, от последнего к первому: целая часть — ", whole, "."});
+        Append(words,
+               {"Неверно: цифры целой части записаны в обратном порядке. Остатки от "
+                "деления на ",
+                Number(trgBase()), " читают снизу вверх, от последнего к первому: целая часть — ",
+                ShortenLongText(whole), "."});
         say("reversed", words);
         return true;
     }

@@ -275,8 +275,8 @@ bool InputIsOutput() {
 
 // --check, after it: --batch alone, or the five values (the task's four and the answer),
 // optionally after "--". The verdict goes to standard output, its answer escaped on a terminal,
-// then "Ключ: " and the verdict's key;
-// a task that does not convert is a conversion error, said as a conversion says it.
+// then "Ключ: " and the verdict's key; a task that does not convert is a conversion error, said
+// as a conversion says it.
 int CheckAnswers(const std::vector<std::string>& args, std::size_t i, Input& in, Output& out) {
     if (i < args.size() && args[i] == kBatchOption) {
         if (i + 1 != args.size())
@@ -316,7 +316,8 @@ int CheckAnswers(const std::vector<std::string>& args, std::size_t i, Input& in,
 
 // The options, read once, in this order: --help, -h or --version alone; then --exact and
 // --steps, in either order, each at most once; then either --batch (alone, or after --exact
-// alone) or the four values, optionally after "--". Every argument after the options is a
+// alone) or the four values, optionally after "--". --check comes first and alone, and reads
+// what follows it in its own way (CheckAnswers). Every argument after the options is a
 // value, even one that starts with '-'.
 int Run(const std::vector<std::string>& args, Input& in, Output& out) {
     if (!args.empty()) {

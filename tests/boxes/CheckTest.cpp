@@ -83,6 +83,8 @@ const CheckRow kRows[] = {
     {"not_a_numeral_comma_alone",  {"10", "25", "2", "0"},      ",",       "not-a-numeral", "", kNoMark},
     // A character past U+FFFF is one character and two UTF-16 units.
     {"not_a_numeral_emoji",        {"10", "25", "2", "0"},      "1\U0001F600", "not-a-numeral", "", {1, 2, 1, 3}},
+    // A byte that starts no character is one character and one unit, as the UTF-16 count has it.
+    {"not_a_numeral_stray_byte",   {"10", "25", "2", "0"},      "1\x80",   "not-a-numeral", "", {1, 2, 1, 2}},
     // Д looks like no Latin digit.
     {"not_a_numeral_cyrillic_letter", {"10", "25", "2", "0"},   "1\u0414", "not-a-numeral", "", {1, 2, 1, 2}},
     {"wrong",                      {"10", "25", "2", "0"},      "11011",   "wrong",     "i4", {3, 4, 3, 4}},

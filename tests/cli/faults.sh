@@ -227,6 +227,12 @@ row terminal_usage 0 "radixconv-cli: неизвестный параметр -\\
 }; run \"\$@\" | sed -n '1p;\$p'"
 row usage_pipe 2 "" "radixconv-cli: неизвестный параметр -"$'\e'"[2J$nl" \
   '"$cli" "$(printf -- "-\033[2J")" 2>&1 >/dev/null | head -n 1 >&2; exit "${PIPESTATUS[0]}"'
+# The answer a verdict quotes and marks, likewise: escaped at a terminal, as typed to a pipe.
+not_a_numeral="Это не запись числа: символ «"
+row terminal_check 0 "$not_a_numeral\\u{001B}» — не цифра и не запятая.${nl}1\\u{001B}[2J$nl ^${nl}Ключ: not-a-numeral${nl}status 5$nl" "" \
+  "set -- --check 10 25 2 0 \"\$(printf '1\\033[2J')\"; $at_terminal"
+row check_pipe 5 "$not_a_numeral"$'\e'"» — не цифра и не запятая.${nl}1"$'\e'"[2J$nl ^${nl}Ключ: not-a-numeral$nl" "" \
+  '"$cli" --check 10 25 2 0 "$(printf "1\033[2J")" | cat; exit "${PIPESTATUS[0]}"'
 
 # A file read and appended to (or written) at once: refused before anything is read or written;
 # the file stays as it was (it grew without end, reading back its own answers).

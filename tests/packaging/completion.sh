@@ -39,7 +39,7 @@ while IFS='|' read -r name words expected; do
   fi
 done <<'TABLE'
 exact_option|--ex|--exact
-every_first_option|-|-- --batch --exact --help --steps --version -h
+every_first_option|-|-- --batch --check --exact --help --steps --version -h
 after_exact|--exact -|-- --batch --steps
 after_steps|--steps --|-- --exact
 after_both|--exact --steps -|--
@@ -48,6 +48,11 @@ source_base_prefix|1|10 16
 numeral|16 |
 target_base|16 1A,8 |10 16 2 8
 target_base_after_options|--steps -- 10 0,1 |10 16 2 8
+after_check|--check -|-- --batch
+check_source_base|--check |10 16 2 8
+check_target_base|--check -- 10 25 |10 16 2 8
+check_answer|--check 10 25 2 0 |
+check_batch_alone|--check --batch |
 precision|16 1A,8 10 |
 nothing_after_batch|--batch |
 nothing_after_help|-h -|

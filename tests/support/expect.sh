@@ -33,6 +33,8 @@ usage_error() {
     "  radixconv-cli --batch" \
     "  radixconv-cli [--exact] [--steps] ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ" \
     "  radixconv-cli --exact --batch" \
+    "  radixconv-cli --check ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ ОТВЕТ" \
+    "  radixconv-cli --check --batch" \
     "  radixconv-cli -h | --help | --version" \
     "Подробнее: radixconv-cli --help"
 }
