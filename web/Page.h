@@ -37,11 +37,11 @@ struct PageClick {
 //                                        already said why there is nothing to check
 struct PageVerdict {
     bool checked = false;
-    bool right = false;     // "right" or "right-exact"
-    std::string key;        // the stable key; empty when memory ran out (words say so)
-    std::string words;      // the verdict in words
-    std::string note;       // what was accepted as written; may be empty
-    std::string step;       // the hand working's step that gives the right digit; may be empty
+    bool right = false;  // "right" or "right-exact"
+    std::string key;     // the stable key; empty when memory ran out (words say so)
+    std::string words;   // the verdict in words
+    std::string note;    // what was accepted as written; may be empty
+    std::string step;    // the hand working's step that gives the right digit; may be empty
     // The characters of the answer to mark, in UTF-16 units of the answer box's value (a
     // string's index in JavaScript); markStart == markEnd marks nothing.
     int markStart = 0;
