@@ -5,6 +5,8 @@
 #   error-box.png    the error box of a target base 1
 #   details.png      the details window (Ctrl+D) of FF,8 from base 16 to base 2, precision 10:
 #                    the answer in words, the reading of the numeral, the shortcut, the tables
+#   details-check.png  the details window of 25 from base 10 to base 2 with the answer 10011
+#                    checked: the verdict names the remainders read the wrong way round
 #   scripts/screenshots.sh
 # Only Debian packages: Xvfb, xdotool, xwininfo and ImageMagick's import.
 set -euo pipefail
@@ -86,6 +88,27 @@ if [[ -n $details ]]; then
   xdotool windowunmap "$details" 2>/dev/null || true
 else
   echo "no window '$details_title' after Ctrl+D: no details screenshot" >&2
+fi
+
+# A student's answer checked in the details window: 10011 for 25 in base 2, the remainders read
+# downwards. The answer box is the first thing at the top of the window.
+convert_boxes 10 25 2 0
+sleep 0.3
+xdotool mousemove --window "$win" 244 290 click 1
+xdotool key --clearmodifiers ctrl+d
+details=$(timeout 3 xdotool search --sync --onlyvisible --name "^$details_title\$" 2>/dev/null | head -n 1 || true)
+if [[ -n $details ]]; then
+  sleep 0.3
+  xdotool mousemove --window "$details" 150 24 click 1
+  xdotool key --clearmodifiers ctrl+a BackSpace
+  xdotool type --delay 30 10011
+  xdotool key --clearmodifiers Return
+  sleep 0.5
+  shot "$details" "$out/details-check.png"
+  xdotool key --window "$details" Escape 2>/dev/null || true
+  xdotool windowunmap "$details" 2>/dev/null || true
+else
+  echo "no window '$details_title' after Ctrl+D: no screenshot of a checked answer" >&2
 fi
 
 # The error box alone: without a window manager it stands over the window without a frame,

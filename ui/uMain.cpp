@@ -24,10 +24,14 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "boxes/BoxClick.h"
+#include "boxes/Check.h"
+#include "boxes/Fault.h"
 #include "ui/uDetails.h"
 
 namespace {
@@ -282,7 +286,10 @@ void TfrmMain::showResultBoxMenu(const QPoint& pos) {
 }
 
 void TfrmMain::showDetails() {
-    if (details == nullptr) details = new TfrmDetails(this);
+    if (details == nullptr) {
+        details = new TfrmDetails(this);
+        connect(details, &TfrmDetails::checkRequested, this, &TfrmMain::checkAnswer);
+    }
     // Sized and placed when it opens; while open, it keeps what the user made of it.
     if (!details->isVisible()) {
         showDetailsText();
@@ -324,8 +331,28 @@ void TfrmMain::placeBesideMe(QWidget& window) const {
 }
 
 void TfrmMain::refreshDetails() {
+    // A verdict speaks of the click before this one: it goes, the answer stays for a new check.
+    if (details != nullptr) details->clearVerdict();
     // A closed details window is brought up to date when it opens again.
     if (details != nullptr && details->isVisible()) showDetailsText();
+}
+
+void TfrmMain::checkAnswer(const QString& answer) {
+    // A click with a fault has no task to check: the verdict's place says what the click said.
+    if (!lastClick) {
+        details->showNoVerdict(FromLibraryText(std::string(kDetailsBeforeFirstClick)));
+        return;
+    }
+    if (const std::optional<ClickFault>& fault = lastClick->outcome().fault) {
+        details->showNoVerdict(FromLibraryText(fault->text));
+        return;
+    }
+    // No exception may leave a slot; memory running out is said as a click says it.
+    try {
+        details->showVerdict(CheckAnswer(*lastClick, ToLibraryText(answer)), answer);
+    } catch (const std::exception& e) {
+        details->showNoVerdict(FromLibraryText(FaultOf(e).text));
+    }
 }
 
 void TfrmMain::showDetailsText() {

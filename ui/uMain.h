@@ -106,6 +106,8 @@ private:
     void refreshDetails();
     // The details of the last click, into the details window.
     void showDetailsText();
+    // The details window's check of a student's answer, against the last click's task.
+    void checkAnswer(const QString& answer);
 
     ErrorSink errorSink;
     std::optional<BoxClick>

@@ -1,5 +1,6 @@
 #include "web/Page.h"
 
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ const char* StatusKindName(ResultKind kind) {
 }
 
 }  // namespace
+#include "boxes/Fault.h"
 
 const char* BoxElementId(BoxName box) {
     switch (box) {
@@ -105,6 +107,33 @@ PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
         }
     });
     if (fault) shown = PageTaskSheet{fault->text, {}, {}, {}, {}, {}, {}, {}, {}};
+    return shown;
+}
+
+PageVerdict TPage::check(const std::string& answer) const {
+    PageVerdict shown;
+    // A click with a fault has no task to check (boxes/Check.h): its error box said why.
+    if (!lastClick || lastClick->outcome().fault) return shown;
+    shown.checked = true;
+    CheckVerdict verdict;
+    try {
+        verdict = CheckAnswer(*lastClick, answer);
+    } catch (const std::bad_alloc& e) {
+        // The page goes on, as after a click that ran out of memory; the words say what happened.
+        shown.words = FaultOf(e).text;
+        return shown;
+    }
+    shown.right = IsRight(verdict);
+    shown.key = verdict.key;
+    shown.words = verdict.words;
+    shown.note = verdict.note;
+    shown.step = verdict.step;
+    shown.markStart = static_cast<int>(verdict.markStartUnits);
+    shown.markEnd = static_cast<int>(verdict.markEndUnits);
+    if (verdict.wrongDigit) {
+        shown.part = verdict.wrongDigit->part == DigitPart::Integer ? "integer" : "fraction";
+        shown.position = static_cast<int>(verdict.wrongDigit->position);
+    }
     return shown;
 }
 

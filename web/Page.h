@@ -14,6 +14,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
+#include "boxes/Check.h"
 
 // What a click shows.
 struct PageClick {
@@ -55,6 +56,29 @@ struct PageTaskSheet {
 };
 PageTaskSheet PageTasksSheet(const std::string& count, const std::string& seed,
                              const std::string& kind);
+// What the check of a student's answer shows (boxes/Check.h), against the last click's task.
+//   after click {"10", "25", "2", "0"}: check("10011") -> {checked, key "reversed", right false,
+//                                        the wrong digit's part "integer", its position, the
+//                                        mark in UTF-16 units, the words and the step}
+//   after click {"10", "25", "2", "0"}: check("11001") -> {checked, key "right", right true}
+//   after a click with a fault, or before any: check("1") -> {checked false}: the error box
+//                                        already said why there is nothing to check
+struct PageVerdict {
+    bool checked = false;
+    bool right = false;  // "right" or "right-exact"
+    std::string key;     // the stable key; empty when memory ran out (words say so)
+    std::string words;   // the verdict in words
+    std::string note;    // what was accepted as written; may be empty
+    std::string step;    // the hand working's step that gives the right digit; may be empty
+    // The characters of the answer to mark, in UTF-16 units of the answer box's value (a
+    // string's index in JavaScript); markStart == markEnd marks nothing.
+    int markStart = 0;
+    int markEnd = 0;
+    // The first wrong digit: "integer" or "fraction" (empty when none) and its position in that
+    // part (from the left in the integer part, from the comma in the fraction, 1 first).
+    std::string part;
+    int position = 0;
+};
 
 // The element id of each box: the window's control names.
 const char* BoxElementId(BoxName box);
@@ -71,6 +95,8 @@ public:
 
     // The status line once a box changed after the last click: the result shown is stale.
     static std::string staleText();
+    // The check of `answer` (the answer box's value, UTF-8) against the last click's task.
+    PageVerdict check(const std::string& answer) const;
     // The same details laid out for the page (BoxClick::detailsJson); before the first click, one
     // paragraph saying there was none yet.
     std::string detailsJson() const;

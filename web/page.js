@@ -154,11 +154,13 @@
   }
 
   btnTransform.addEventListener('click', transform);
-  // For the page's other scripts (input.js, history.js).
-  window.radixconvPage = { engineReady, showError };
   btnDetails.addEventListener('click', openDetails);
   btnDetailsClose.addEventListener('click', closeDetails);
   btnCopy.addEventListener('click', copyDetails);
+
+  // For the page's other scripts (input.js, history.js, tasks.js, check.js): the one engine,
+  // the error box and the click they may ask for.
+  window.radixconvPage = { engineReady, showError, transform };
 
   document.addEventListener('keydown', (event) => {
     // Ctrl+D opens the details, as in the window (and not the browser's bookmark). By the key's

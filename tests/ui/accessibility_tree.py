@@ -87,6 +87,8 @@ def main():
         expect("frame", DETAILS_TITLE)
         expect("text", "Текст подробностей перевода")
         expect("push button", "Копировать")
+        expect("text", "Ваш ответ", "Enter проверяет")
+        expect("push button", "Проверить")
     for failure in failures:
         print("FAIL: " + failure, file=sys.stderr)
     return 1 if failures else 0

@@ -109,6 +109,9 @@ private slots:
     void detailsFaceIsFixedPitch();
     void detailsNamedInTooltips();
     void detailsOutOfMemoryKeepTheWindow();
+    void detailsCheckAnAnswer();
+    void detailsCheckAnAnswer_data();
+    void detailsCheckFollowsTheClicks();
     void namesForAssistiveTechnology();
     void errorPointsAtTheFault();
     void errorPointsAtTheFault_data();
@@ -809,6 +812,130 @@ void TestMainWindow::detailsOutOfMemoryKeepTheWindow() {
 
 // What a screen reader reads: a name per box (the two base boxes share a caption), the result
 // box described as the result, the windows as windows.
+void TestMainWindow::detailsCheckAnAnswer_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("marked");  // the characters of the answer shown marked
+    QTest::addColumn<QString>("step");    // the verdict's step line, or empty
+
+    QTest::newRow("right") << "11001"
+                           << "right"
+                           << ""
+                           << "";
+    // The remainders of 25 read downwards: 11001 written as 10011, wrong from its second digit,
+    // which the division of 3 by 2 gives.
+    QTest::newRow("reversed") << "10011"
+                              << "reversed"
+                              << "0"
+                              << "Шаг: остаток при делении 3 на 2 — 1";
+}
+
+// The details window checks a student's answer to the last click's task: typed into "Ваш
+// ответ:", "Проверить" clicked; the verdict names the slip and marks the wrong digit.
+void TestMainWindow::detailsCheckAnAnswer() {
+    QFETCH(QString, answer);
+    QFETCH(QString, key);
+    QFETCH(QString, marked);
+    QFETCH(QString, step);
+    Window f;
+    Fill(f.w,
+         {{"edSrcBase", "10"}, {"edSrcNum", "25"}, {"edTrgBase", "2"}, {"edTrgPrecision", "0"}});
+    Click(f.w);
+    QCOMPARE(Box(f.w, "edTrgNum")->text(), QStringLiteral("11001"));
+    TfrmDetails* details = OpenDetails(f.w);
+    // The window opens with its text in the keyboard's hands, as before the check was added.
+    QCOMPARE(details->focusWidget(),
+             details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails")));
+
+    auto* box = details->findChild<QLineEdit*>(QStringLiteral("edAnswer"));
+    auto* button = details->findChild<QPushButton*>(QStringLiteral("btnCheck"));
+    auto* verdict = details->findChild<QLabel*>(QStringLiteral("stVerdict"));
+    QVERIFY(box != nullptr && button != nullptr && verdict != nullptr);
+    QCOMPARE(button->text(), QStringLiteral("Проверить"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Ваш ответ"));
+    auto* caption = details->findChild<QLabel*>(QStringLiteral("lblAnswer"));
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->text(), QStringLiteral("Ваш ответ:"));
+    QCOMPARE(caption->buddy(), box);
+    // At the top: above the details' text.
+    QVERIFY(box->mapTo(details, QPoint(0, 0)).y() <
+            details->findChild<QPlainTextEdit*>(QStringLiteral("edDetails"))
+                ->mapTo(details, QPoint(0, 0))
+                .y());
+    QVERIFY(verdict->isHidden());
+
+    QTest::keyClicks(box, answer);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(details->verdictKey(), key);
+    QCOMPARE(details->property("verdictKey").toString(), key);
+    QVERIFY(!verdict->isHidden());
+    QVERIFY2(!details->verdictText().isEmpty(), qPrintable(verdict->text()));
+    // The answer is shown as typed, the wrong digit in a coloured span of its own.
+    const QString html = verdict->text();
+    if (marked.isEmpty()) {
+        QVERIFY2(!html.contains(QStringLiteral("background-color")), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("✓")), qPrintable(html));
+    } else {
+        QVERIFY2(html.contains(QStringLiteral("text-decoration:underline\">") + marked +
+                               QStringLiteral("</span>")),
+                 qPrintable(html));
+        QVERIFY2(!html.contains(QStringLiteral("✓")), qPrintable(html));
+    }
+    const QStringList lines = details->verdictText().split(u'\n');
+    QVERIFY2(lines.contains(answer), qPrintable(details->verdictText()));
+    if (!step.isEmpty()) QVERIFY2(lines.contains(step), qPrintable(details->verdictText()));
+    QVERIFY2(lines.first().startsWith(key == QStringLiteral("right") ? QStringLiteral("Верно")
+                                                                      : QStringLiteral("Неверно")),
+             qPrintable(details->verdictText()));
+}
+
+// The verdict speaks of the last click's task: a new click takes it away, Enter checks again
+// against the new task, and a click with a fault has nothing to check, which the verdict's place
+// says in the click's own words.
+void TestMainWindow::detailsCheckFollowsTheClicks() {
+    Window f;
+    TfrmDetails* details = OpenDetails(f.w);
+    auto* box = details->findChild<QLineEdit*>(QStringLiteral("edAnswer"));
+    auto* verdict = details->findChild<QLabel*>(QStringLiteral("stVerdict"));
+    QTest::keyClicks(box, "11001");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(details->verdictKey(), QString());
+    QCOMPARE(details->verdictText(),
+             QStringLiteral("Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n"));
+
+    Fill(f.w,
+         {{"edSrcBase", "10"}, {"edSrcNum", "25"}, {"edTrgBase", "2"}, {"edTrgPrecision", "0"}});
+    Click(f.w);
+    QVERIFY(verdict->isHidden());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(details->verdictKey(), QStringLiteral("right"));
+
+    Fill(f.w, {{"edSrcNum", "26"}});
+    Click(f.w);
+    QVERIFY(verdict->isHidden());
+    QCOMPARE(details->verdictKey(), QString());
+    QCOMPARE(box->text(), QStringLiteral("11001"));  // the answer stays for the next check
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(details->verdictKey() != QStringLiteral("right"), qPrintable(details->verdictKey()));
+    // An answer with markup in it is shown as typed, never read as markup.
+    box->clear();
+    QTest::keyClicks(box, "<b>1</b>");
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(!verdict->text().contains(QStringLiteral("<b>")), qPrintable(verdict->text()));
+    QVERIFY2(details->verdictText().split(u'\n').contains(QStringLiteral("<b>1</b>")),
+             qPrintable(details->verdictText()));
+
+    Fill(f.w, {{"edTrgBase", "1"}});
+    Click(f.w);
+    QCOMPARE(f.shown,
+             QStringList{"TransformNumberStr. Основание системы счисления должно быть >= 2!"});
+    QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("btnCheck")), Qt::LeftButton);
+    QCOMPARE(details->verdictKey(), QString());
+    QCOMPARE(details->verdictText(),
+             QStringLiteral("TransformNumberStr. Основание системы счисления должно быть >= 2!"));
+    QVERIFY(!verdict->isHidden());
+}
+
 void TestMainWindow::namesForAssistiveTechnology() {
     Window f;
     f.w.show();

@@ -154,6 +154,51 @@ TEST(TPage, DetailsAreTheLastClicks) {
               std::string::npos);
 }
 
+// The check speaks of the last click's task, and of none where that click failed: its error box
+// already said why, and an old verdict must not come back for a task no longer in the boxes.
+TEST(TPage, CheckIsAgainstTheLastClick) {
+    TPage page;
+    EXPECT_FALSE(page.check("11001").checked);  // no click yet
+
+    page.click("10", "25", "2", "0");
+    const PageVerdict right = page.check("11001");
+    EXPECT_TRUE(right.checked);
+    EXPECT_EQ(right.key, "right");
+    EXPECT_TRUE(right.right);
+    EXPECT_EQ(right.part, "");
+    EXPECT_EQ(right.markStart, right.markEnd);
+
+    const PageVerdict reversed = page.check("10011");
+    EXPECT_TRUE(reversed.checked);
+    EXPECT_EQ(reversed.key, "reversed");
+    EXPECT_FALSE(reversed.right);
+    EXPECT_NE(reversed.words, "");
+    // 11001 against 10011: the second integer digit is the first wrong one.
+    EXPECT_EQ(reversed.part, "integer");
+    EXPECT_EQ(reversed.position, 2);
+    EXPECT_EQ(reversed.markStart, 1);
+    EXPECT_EQ(reversed.markEnd, 2);
+    EXPECT_NE(reversed.step, "");
+
+    page.click("10", "25", "1", "0");
+    const PageVerdict failed = page.check("11001");
+    EXPECT_FALSE(failed.checked);
+    EXPECT_EQ(failed.key, "");
+    EXPECT_EQ(failed.words, "");
+}
+
+// The mark counts UTF-16 units of the box's value, as a JavaScript string index does: a Cyrillic
+// letter is two bytes of the engine's text but one unit.
+TEST(TPage, CheckMarksInUtf16Units) {
+    TPage page;
+    page.click("10", "12", "16", "0");
+    const PageVerdict verdict = page.check("\xD0\xA1");  // a Cyrillic С for the Latin C
+    EXPECT_TRUE(verdict.checked);
+    EXPECT_EQ(verdict.key, "cyrillic");
+    EXPECT_EQ(verdict.markStart, 0);
+    EXPECT_EQ(verdict.markEnd, 1);
+}
+
 TEST(BoxElementId, TheWindowsControlNames) {
     EXPECT_STREQ(BoxElementId(BoxName::SrcBase), "edSrcBase");
     EXPECT_STREQ(BoxElementId(BoxName::SrcNum), "edSrcNum");

@@ -259,6 +259,31 @@ export async function tasksScreenshots(browser, url, folder, fragment = 'tasks=2
   return [join(folder, 'tasks-sheet.png'), join(folder, 'tasks-key.png')];
 }
 
+// Types `answer` into "Ваш ответ:", clicks "Проверить" and waits until the check is answered
+// (the page marks each one on its performance timeline); then says what #stVerdict shows: its
+// data-key, whether it is marked right, the words, the answer as shown, the characters in its
+// <mark> (null when none) and the step.
+export async function checkAnswer(page, answer) {
+  await typeInto(page, 'edAnswer', answer);
+  const before = await page.evaluate(() => performance.getEntriesByName('radixconv-verdict').length);
+  await page.click('#btnCheck');
+  await page.waitForFunction(
+    (count) => performance.getEntriesByName('radixconv-verdict').length > count, {}, before);
+  return page.evaluate(() => {
+    const verdict = document.getElementById('stVerdict');
+    const text = (selector) => verdict.querySelector(selector)?.textContent ?? '';
+    return {
+      hidden: verdict.hidden,
+      key: verdict.dataset.key ?? '',
+      right: verdict.classList.contains('right'),
+      words: text('.verdict-words'),
+      answer: text('.verdict-answer'),
+      marked: verdict.querySelector('.verdict-answer mark')?.textContent ?? null,
+      step: text('.verdict-step'),  // with its caption
+    };
+  });
+}
+
 // The details' plain text as the copy button copies it (the page lays them out in sections and
 // tables; this is the engine's text, line by line, as the window shows it).
 export function detailsText(page) {

@@ -81,6 +81,7 @@ describe('the click', () => {
       'edTrgPrecision ← Точность преобразования:',
       'btnTransform: Преобразовать',
       'edTrgNum ← Результирующее число:',
+      'edAnswer ← Ваш ответ:',
     ]);
   });
 });
