@@ -7,7 +7,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { checkBuilt, closeErrorBox, convert, detailsText, launchBrowser, openPage, servePage } from './browser.mjs';
+import {
+  checkBuilt, closeErrorBox, convert, detailsText, launchBrowser, onlyIn, openPage, servePage,
+} from './browser.mjs';
+
+const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
 
 let browser;
 let closeBrowser;
@@ -149,7 +153,7 @@ describe('the hand working', () => {
 });
 
 describe('the print', () => {
-  test('prints the task, the result and the whole working, nothing cut', async () => {
+  test('prints the task, the result and the whole working, nothing cut', { skip: printMedia }, async () => {
     const page = await open({ width: 360, height: 740 });
     await convert(page, ['16', 'ABCDEF0123,1', '3', '30']);
     // The details were never opened: the print shows them all the same.

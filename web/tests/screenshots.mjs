@@ -1,6 +1,7 @@
 // The page's pictures and its times, from headless chromium:
 //   page.png      a desktop window (1024 x 640) after 16 / 1A,8 / 10 / 5
-//   page-360.png  a phone's 360 px width, the same click, the details open
+//   page-360.png  a phone's 360 px width, 0,1 from 10 to 2 at precision 20, the details open
+//   page-360-error.png  the same phone after 12.5: the error box with its help
 //   tasks-sheet.png, tasks-key.png  the tasks view (#tasks=20&seed=7&kind=mixed) printed on A4:
 //                 the sheet's first page and the key's page
 // and, on standard output, the time from opening the page to the first result (the boxes filled
@@ -38,11 +39,18 @@ try {
 
   const phone = await openPage(browser, server.url,
     { width: 360, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
-  await convert(phone.page, ['16', '1A,8', '10', '5']);
+  await convert(phone.page, ['10', '0,1', '2', '20']);
   await phone.page.click('#btnDetails');
   await phone.page.waitForFunction(() => document.getElementById('dlgDetails').open);
   await phone.page.screenshot({ path: join(folder, 'page-360.png'), fullPage: true });
-  console.log(`pictures: ${join(folder, 'page.png')} ${join(folder, 'page-360.png')}`);
+  // The error box with its help, on a phone.
+  const mistaken = await openPage(browser, server.url,
+    { width: 360, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await convert(mistaken.page, ['10', '12.5', '2', '5']);
+  await mistaken.page.waitForFunction(() => document.getElementById('dlgError').open);
+  await mistaken.page.screenshot({ path: join(folder, 'page-360-error.png') });
+  console.log(`pictures: ${join(folder, 'page.png')} ${join(folder, 'page-360.png')} ` +
+              `${join(folder, 'page-360-error.png')}`);
   // The tasks view as printed: the sheet and the key's page.
   console.log(`pictures: ${(await tasksScreenshots(browser, server.url, folder)).join(' ')}`);
 

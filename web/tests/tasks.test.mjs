@@ -15,8 +15,10 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, fileUrl, launchBrowser, openTasks, repository, servePage, tasksScreenshots,
+  checkBuilt, fileUrl, launchBrowser, onlyIn, openTasks, repository, servePage, tasksScreenshots,
 } from './browser.mjs';
+
+const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
 
 const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
 // The command line's pinned answer to --tasks 20 --seed 7 --answers (mixed is its default kind).
@@ -170,7 +172,7 @@ describe('the tasks view', () => {
     });
   }
 
-  test('printed: no links or buttons, room to write, the key on a page of its own', async () => {
+  test('printed: no links or buttons, room to write, the key on a page of its own', { skip: printMedia }, async () => {
     const page = await open('tasks=20&seed=7&kind=mixed');
     await page.emulateMediaType('print');
     const printed = await page.evaluate(() => ({
@@ -181,7 +183,7 @@ describe('the tasks view', () => {
     assert.deepEqual(printed, { links: 'none', keyBreak: 'page', line: 'solid' });
   });
 
-  test('the sheet and the key page as pictures', async () => {
+  test('the sheet and the key page as pictures', { skip: printMedia }, async () => {
     const folder = resolve(process.env.RADIXCONV_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'radixconv-tasks-')));
     mkdirSync(folder, { recursive: true });
     const pictures = await tasksScreenshots(browser, server.url, folder);
