@@ -204,6 +204,10 @@ describe('the details', () => {
     await page.focus('#edDetails');
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#dlgDetails', (d) => d.open), false);
+    // The page moves the focus from the dialog's close event, which comes as a task of its own:
+    // under load it may not have run yet when Escape's key press has.
+    await page.waitForFunction(() => document.activeElement.id === 'btnDetails', { timeout: 3000 })
+      .catch(() => {});
     assert.equal(await page.evaluate(() => document.activeElement.id), 'btnDetails');
     await page.click('#btnDetails');
     assert.equal(await page.$eval('#dlgDetails', (d) => d.open), true);
