@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "boxes/ExactCut.h"
 #include "rtl/Text.h"
 #include "rtl/Utf8.h"
 
@@ -64,24 +65,6 @@ Numeral Split(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) return {std::string(text), {}};
     return {std::string(text.substr(0, comma)), std::string(text.substr(comma + 1))};
-}
-
-// The exact result as the hand gives it: a periodic fraction written out up to the precision
-// and cut there. "0,(0022)" at 10 -> "0,0022002200"; a result already cut stays as it is.
-std::string CutAtPrecision(const std::string& text, std::size_t precision) {
-    const std::size_t comma = text.find(',');
-    const std::size_t open = text.find('(');
-    const std::size_t close = text.find(')');
-    if (comma == std::string::npos || open == std::string::npos || close == std::string::npos ||
-        close <= open + 1 || open < comma)
-        return text;
-    std::string fraction = text.substr(comma + 1, open - comma - 1);
-    const std::string period = text.substr(open + 1, close - open - 1);
-    while (fraction.size() < precision) fraction += period;
-    fraction.resize(std::min(fraction.size(), precision));
-    std::string cut = text.substr(0, comma + 1);
-    cut += fraction;
-    return cut;
 }
 
 // The Latin letter a Cyrillic look-alike stands for, or 0.
@@ -520,7 +503,7 @@ bool Checker::direction() {
                                           Split(swapped.outcome().result).fraction)};
     const ClickPart& exact = swapped.exact();
     if (!exact.fault) {
-        const Numeral cut = Split(CutAtPrecision(exact.text, n.precision));
+        const Numeral cut = Split(ExactCutAt(exact.text, n.precision));
         slips.push_back(Normalized(cut.whole, cut.fraction));
     }
     if (std::find(slips.begin(), slips.end(), value_) == slips.end()) return false;
@@ -767,7 +750,7 @@ CheckVerdict Checker::run() {
     const ClickPart& exact = click_.exact();
     if (!exact.fault) {
         rights_.push_back(
-            RightOf(CutAtPrecision(exact.text, numbers().precision), exact.status != "точно"));
+            RightOf(ExactCutAt(exact.text, numbers().precision), exact.status != "точно"));
         exactIndex_ = 0;
     }
     const Right program = RightOf(click_.outcome().result, false);

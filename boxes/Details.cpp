@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "boxes/ExactCut.h"
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
 #include "rtl/Text.h"
@@ -27,25 +28,6 @@ std::string NumberLine(const char* caption, const std::string& typed,
     line += read;
     if (read != typed) line += " (введено " + quoted + ")";
     return line + "\n";
-}
-
-// The exact result as the window would write it with the same precision: a periodic one
-// written out digit by digit up to the precision, cut there.
-//   ("0,0(0011)", Periodic, 10) -> "0,0001100110"
-std::string ExactCutToPrecision(const std::string& text, ExactShape shape, std::size_t precision) {
-    if (shape != ExactShape::Periodic) return text;
-    const std::size_t comma = text.find(',');
-    const std::size_t open = text.find('(');
-    const std::size_t close = text.find(')');
-    if (comma == std::string::npos || open == std::string::npos || close == std::string::npos ||
-        close <= open + 1)
-        return text;
-    std::string fraction = text.substr(comma + 1, open - comma - 1);
-    const std::string period = text.substr(open + 1, close - open - 1);
-    // The period fits within the precision, so this is at most 255 digits.
-    while (fraction.size() < precision) fraction += period;
-    fraction.resize(precision);
-    return text.substr(0, comma + 1) + fraction;
 }
 
 // A long decimal shown by its first 30 characters and "…".
@@ -92,7 +74,7 @@ std::string AnswerWhy(const ClickDetails& d) {
         stored += ".";
     }
     const std::string unchanged = stored.empty() ? std::string() : Capitalized(stored);
-    const std::string exactCut = ExactCutToPrecision(d.exactText, shape, n.precision);
+    const std::string exactCut = ExactCutAt(d.exactText, n.precision);
     if (d.outcome.result == d.exactText && shape == ExactShape::Exact) {
         why = kAnswerExact;
         if (!stored.empty())

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "boxes/ExactCut.h"
 #include "exact/Exact.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
@@ -44,18 +45,8 @@ std::string ExactShown(const ExactNumber& number, std::uint8_t base) {
 // until the precision, then cut; no trailing comma.
 //   ({"0,0(0011)", Periodic}, 10) -> "0,0001100110"
 std::string WrittenOut(const ExactNumber& number, std::size_t precision) {
-    std::string text = number.text;
-    if (number.kind == ExactKind::Periodic) {
-        const std::size_t comma = text.find(',');
-        const std::size_t open = text.find('(');
-        std::string fraction = text.substr(comma + 1, open - comma - 1);
-        const std::string period = text.substr(open + 1, number.period);
-        // A period of at least one digit that fits in the precision: at most 255 digits.
-        while (fraction.size() < precision) fraction += period;
-        fraction.resize(precision);
-        text.resize(comma + 1);
-        text += fraction;
-    }
+    std::string text =
+        number.kind == ExactKind::Periodic ? ExactCutAt(number.text, precision) : number.text;
     if (!text.empty() && text.back() == ',') text.pop_back();
     return text;
 }

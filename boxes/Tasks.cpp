@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "boxes/BoxClick.h"
+#include "boxes/ExactCut.h"
 #include "conversion/Conversion.h"
 #include "rtl/Text.h"
 
@@ -175,19 +176,6 @@ BoxTexts BoxesOf(const Draft& d) {
             std::to_string(d.precision)};
 }
 
-// The exact result cut at the precision, as a hand gives it: a period in parentheses is written
-// out digit by digit up to the precision ("0,0(0011)" at 6 -> "0,000110"). A result that ends,
-// or one already cut, is that text.
-std::string ExactCut(const std::string& exact, std::size_t precision) {
-    const std::size_t open = exact.find('(');
-    if (open == std::string::npos) return exact;
-    const std::string period = exact.substr(open + 1, exact.size() - open - 2);
-    std::string cut = exact.substr(0, open);
-    std::size_t written = cut.size() - cut.find(',') - 1;
-    for (std::size_t i = 0; written < precision; ++i, ++written) cut += period[i % period.size()];
-    return cut;
-}
-
 // The task's answer, if the click's result and the exact result cut at the precision agree (and,
 // for a periodic task, it has a digit other than 0 after the comma).
 std::optional<std::string> AgreedAnswer(const BoxTexts& boxes, unsigned precision, TaskKind kind) {
@@ -196,7 +184,7 @@ std::optional<std::string> AgreedAnswer(const BoxTexts& boxes, unsigned precisio
     const ClickPart& exact = click.exact();
     if (exact.fault) return std::nullopt;
     const std::string& result = click.outcome().result;
-    if (ExactCut(exact.text, precision) != result) return std::nullopt;
+    if (ExactCutAt(exact.text, precision) != result) return std::nullopt;
     if (kind == TaskKind::Periodic &&
         result.find_first_not_of('0', result.find(',') + 1) == std::string::npos)
         return std::nullopt;
