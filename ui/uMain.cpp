@@ -117,6 +117,20 @@ private:
     std::function<void(qsizetype)> refused_;
 };
 
+// A long text is laid out without shaping: its glyphs straight from the font's table, neither
+// shaped nor kerned. The shaper took most of the time a megabyte's layout took, and every key
+// typed lays the whole line out again. Only a box past kSteadyCursorFrom characters is laid out
+// so, where a kerned pair a pixel closer is lost among thousands of characters.
+void LayOutPlainly(QLineEdit& box, bool plainly) {
+    QFont font = box.font();
+    const QFont::StyleStrategy strategy =
+        plainly ? QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping)
+                : QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping);
+    if (strategy == font.styleStrategy()) return;
+    font.setStyleStrategy(strategy);
+    box.setFont(font);
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
@@ -143,7 +157,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
         box->setValidator(new TLengthLimit(box, [this](qsizetype length) {
             QTimer::singleShot(0, this, [this, length] { refuseLongText(length); });
         }));
-        connect(box, &QLineEdit::textChanged, this, &TfrmMain::blinkUnlessLong);
+        connect(box, &QLineEdit::textChanged, this, &TfrmMain::easeLongTexts);
         box->installEventFilter(this);
     }
 
@@ -231,7 +245,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     // from the same box moves its text, which only makes it shorter).
     const qsizetype length =
         box->text().size() - box->selectedText().size() + incoming->text().size();
-    if (length <= kBoxLimit) return QWidget::eventFilter(watched, event);
+    if (length <= kBoxLimit) {
+        // Laid out plainly from the start: the box would otherwise shape the text it takes.
+        if (length > kSteadyCursorFrom) LayOutPlainly(*box, true);
+        return QWidget::eventFilter(watched, event);
+    }
     event->accept();
     QTimer::singleShot(0, this, [this, length] { refuseLongText(length); });
     return true;
@@ -252,6 +270,7 @@ void TfrmMain::guardPaste(QMenu& menu, QLineEdit& box) {
                 refuseLongText(length);
                 return;
             }
+            if (length > kSteadyCursorFrom) LayOutPlainly(box, true);
             box.paste();
         });
     }
@@ -262,10 +281,13 @@ void TfrmMain::refuseLongText(qsizetype length) {
                          std::nullopt, std::nullopt});
 }
 
-void TfrmMain::blinkUnlessLong() {
+void TfrmMain::easeLongTexts() {
     bool anyLong = false;
-    for (const QLineEdit* box : {edSrcBase, edSrcNum, edTrgPrecision, edTrgBase, edTrgNum})
-        anyLong = anyLong || box->text().size() > kSteadyCursorFrom;
+    for (QLineEdit* box : {edSrcBase, edSrcNum, edTrgPrecision, edTrgBase, edTrgNum}) {
+        const bool isLong = box->text().size() > kSteadyCursorFrom;
+        anyLong = anyLong || isLong;
+        LayOutPlainly(*box, isLong);
+    }
     // The application's setting: the boxes' line controls follow its change at once.
     QStyleHints* hints = QGuiApplication::styleHints();
     const int wanted = anyLong ? 0 : flashTime;

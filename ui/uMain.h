@@ -16,7 +16,8 @@
 // A box holds at most kBoxLimit characters: a paste, a drop or a key that would pass it is
 // refused whole, with an error box that says so, and the box keeps its text. While a box holds
 // more than kSteadyCursorFrom characters the text cursor stops blinking: each blink repainted
-// the whole line, shaping it again (a megabyte kept a core busy).
+// the whole line, shaping it again (a megabyte kept a core busy); and its text is laid out
+// without the shaper, which took most of a megabyte's layout, at the paste and at every key.
 //   paste 2,000,000 characters into edSrcNum -> error box "Текст не вставлен: в поле
 //       помещается не больше 1048576 символов, а в нём было бы 2000000.", the box unchanged
 #include <QPoint>
@@ -96,8 +97,9 @@ private:
     void guardPaste(QMenu& menu, QLineEdit& box);
     // A change that would have put `length` characters into a box was refused.
     void refuseLongText(qsizetype length);
-    // The cursor blinks unless some box holds more than kSteadyCursorFrom characters.
-    void blinkUnlessLong();
+    // The cursor blinks unless some box holds more than kSteadyCursorFrom characters; a box
+    // that holds more is laid out without the shaper.
+    void easeLongTexts();
 
     void showResultBoxMenu(const QPoint& pos);
     // Moves `window` onto this window's screen, covering as little of this window as it can.
