@@ -3,7 +3,8 @@
 #   scripts/bench.sh            all three below
 #   scripts/bench.sh micro      Google Benchmark micro-benchmarks of single conversions
 #   scripts/bench.sh compare    side by side on the seeded inputs S and F: our engine and MPFR in
-#                               process; radixconv-cli --batch, bc and the I/O floor as processes
+#                               process; radixconv-cli --batch, bc and the I/O floor as processes;
+#                               radixconv-cli --exact --batch and the plain GMP loop likewise
 #   scripts/bench.sh startup    the window's start-up under Xvfb: median of 15, peak memory
 # The machine is shared and noisy: compare the ratios within one run, not figures across runs.
 set -euo pipefail
@@ -34,7 +35,7 @@ if [[ $what == all || $what == compare ]]; then
   "$bin/bench_input" S >build-bench/data/S.tsv
   "$bin/bench_input" F >build-bench/data/F.tsv
   "$bin/bench_compare" --cli build-bench/cli/radixconv-cli --floor "$bin/bench_floor" \
-    --bc "$(command -v bc)" --repeat 7 S=build-bench/data/S.tsv F=build-bench/data/F.tsv
+    --bc "$(command -v bc)" --gmp-loop "$bin/bench_gmp_loop" --repeat 7 S=build-bench/data/S.tsv F=build-bench/data/F.tsv
 fi
 
 if [[ $what == all || $what == startup ]]; then
