@@ -71,8 +71,15 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
 ExactNumber TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                               std::uint8_t precision);
 
+// The same into `number`, whose text's storage is reused: a caller converting line after line
+// allocates nothing for the text once it has grown. On a throw `number` is left unspecified.
+void TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
+                       std::uint8_t precision, ExactNumber& number);
+
 // The status line of an exact result, in the user's language.
 //   Exact    -> "точно"
 //   Periodic -> "периодическая дробь: предпериод 1, период 4"
 //   Cut      -> "отсечено, следующая цифра 2"
 std::string ExactStatusText(const ExactNumber& number);
+// The same, appended to `text`.
+void AppendExactStatusText(const ExactNumber& number, std::string& text);

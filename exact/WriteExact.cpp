@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +30,7 @@ struct BasePrimes {
     std::size_t count = 0;
 };
 
-BasePrimes PrimesOf(unsigned base) {
+constexpr BasePrimes FactorBase(unsigned base) {
     BasePrimes primes;
     for (unsigned p = 2; base > 1; ++p) {
         if (base % p != 0) continue;
@@ -41,10 +44,20 @@ BasePrimes PrimesOf(unsigned base) {
     return primes;
 }
 
+constexpr auto kBasePrimes = [] {
+    std::array<BasePrimes, rtl::kExactDigits + 1> table{};
+    for (unsigned base = 2; base <= rtl::kExactDigits; ++base) table[base] = FactorBase(base);
+    return table;
+}();
+
+// For a base of 2..36.
+const BasePrimes& PrimesOf(unsigned base) { return kBasePrimes[base]; }
+
 // How often p divides x, for x not 0; x keeps its value. Two is counted by the bits, any other
 // prime by GMP's removal, which costs one divisibility test where p does not divide x.
 std::size_t Valuation(const mpz_class& x, unsigned p, mpz_class& scratch) {
     if (p == 2) return mpz_scan1(x.get_mpz_t(), 0);
+    if (mpz_divisible_ui_p(x.get_mpz_t(), p) == 0) return 0;
     return mpz_remove(scratch.get_mpz_t(), x.get_mpz_t(), mpz_class(p).get_mpz_t());
 }
 
@@ -57,6 +70,10 @@ struct Denominator {
     mpz_class coprimePart{1};
     bool coprimeLarge = false;
 };
+
+// The part of q prime to the base, where it fits in an unsigned long with room for one more
+// factor of the base: the order of the base modulo it is then looked for in machine integers.
+constexpr unsigned long kSmallModulus = std::numeric_limits<unsigned long>::max() / 64;
 
 // From q itself.
 Denominator DenominatorOf(const mpz_class& q, const BasePrimes& target) {
@@ -83,41 +100,59 @@ struct Expansion {
     std::size_t digits = 0;  // fraction digits written
 };
 
-// With q = q1 * q2, q1 made of primes of the base and q2 prime to it, the expansion of rest / q
-// has a pre-period of k digits, the least k with q1 | base^k, and a period of the multiplicative
-// order of the base modulo q2 (none when q2 == 1). Both are looked for within the precision
-// only: k from the exponents of q1, the order by powers of the base up to base^(precision - k),
-// none of which is 1 modulo a q2 larger than the last of them.
-Expansion FindExpansion(const Denominator& q, const BasePrimes& primes, std::uint8_t base,
-                        std::uint8_t precision) {
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < primes.count; ++i) {
-        const std::size_t power = primes.of[i].power;
-        k = std::max(k, (q.exponents[i] + power - 1) / power);
-    }
-
-    Expansion e;
-    e.digits = precision;
-    if (k > precision) return e;
-    if (!q.coprimeLarge && q.coprimePart == 1) {
-        e.kind = ExactKind::Exact;
-        e.digits = k;
-        return e;
-    }
-    if (k == precision || q.coprimeLarge) return e;
-    const std::size_t longest = precision - k;
-    mpz_class bound;
-    mpz_ui_pow_ui(bound.get_mpz_t(), base, longest);
-    if (q.coprimePart > bound) return e;
-
-    const mpz_class& q2 = q.coprimePart;
-    mpz_class power = base % q2;
+// The least length L from 1 to `longest` with base^L == 1 modulo q2 (q2 > 1), or 0 when there
+// is none.
+std::size_t OrderWithin(unsigned long q2, unsigned base, std::size_t longest) {
+    unsigned long power = base % q2;
     std::size_t length = 1;
     while (power != 1 && length < longest) {
         power = power * base % q2;
         ++length;
     }
-    if (power == 1) {
+    return power == 1 ? length : 0;
+}
+
+std::size_t OrderWithin(const mpz_class& q2, unsigned base, std::size_t longest) {
+    if (q2 <= kSmallModulus) return OrderWithin(q2.get_ui(), base, longest);
+    // No power of the base up to base^longest is 1 modulo a larger q2: each is itself.
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), base, longest);
+    if (q2 > power) return 0;
+    power = base % q2;
+    std::size_t length = 1;
+    while (power != 1 && length < longest) {
+        power = power * base % q2;
+        ++length;
+    }
+    return power == 1 ? length : 0;
+}
+
+// With q = q1 * q2, q1 made of primes of the base and q2 prime to it, the expansion of rest / q
+// has a pre-period of k digits, the least k with q1 | base^k, and a period of the multiplicative
+// order of the base modulo q2 (none when q2 == 1). Both are looked for within the precision
+// only: k from the exponents of q1 (`exponents`, by the base's primes), the order by powers of
+// the base up to base^(precision - k). `q2` is an unsigned long or an mpz_class; `q2Large` says
+// it is too large for a period within the precision, so it was not formed.
+template <class Coprime>
+Expansion FindExpansion(const std::size_t (&exponents)[3], const Coprime& q2, bool q2Large,
+                        const BasePrimes& primes, std::uint8_t base, std::uint8_t precision) {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < primes.count; ++i) {
+        const std::size_t power = primes.of[i].power;
+        k = std::max(k, (exponents[i] + power - 1) / power);
+    }
+
+    Expansion e;
+    e.digits = precision;
+    if (k > precision) return e;
+    if (!q2Large && q2 == 1) {
+        e.kind = ExactKind::Exact;
+        e.digits = k;
+        return e;
+    }
+    if (k == precision || q2Large) return e;
+    const std::size_t length = OrderWithin(q2, base, precision - k);
+    if (length != 0) {
         e.kind = ExactKind::Periodic;
         e.prePeriod = k;
         e.period = length;
@@ -126,17 +161,32 @@ Expansion FindExpansion(const Denominator& q, const BasePrimes& primes, std::uin
     return e;
 }
 
+Expansion FindExpansion(const Denominator& q, const BasePrimes& primes, std::uint8_t base,
+                        std::uint8_t precision) {
+    return FindExpansion(q.exponents, q.coprimePart, q.coprimeLarge, primes, base, precision);
+}
+
 // The first `count` digits of rest / den (0 < rest < den, in any terms) at once: the integer
 // part of rest * base^count / den, written with its leading zeros.
+// x in `base`, capitals, appended to `text`, with leading zeros up to `width` digits.
+void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text, std::size_t width = 0) {
+    const std::size_t start = text.size();
+    // mpz_sizeinbase may count one digit too many; mpz_get_str writes a NUL after the digits. A
+    // negative base asks it for capital letters.
+    text.resize(start + mpz_sizeinbase(x.get_mpz_t(), base) + 1);
+    mpz_get_str(text.data() + start, -static_cast<int>(base), x.get_mpz_t());
+    text.resize(start + std::char_traits<char>::length(text.data() + start));
+    const std::size_t written = text.size() - start;
+    if (written < width) text.insert(start, width - written, '0');
+}
+
 void AppendDigits(const mpz_class& rest, const mpz_class& den, std::uint8_t base,
                   std::size_t count, std::string& text) {
     mpz_class scaled;
     mpz_ui_pow_ui(scaled.get_mpz_t(), base, count);
     scaled *= rest;
     mpz_tdiv_q(scaled.get_mpz_t(), scaled.get_mpz_t(), den.get_mpz_t());
-    const std::string digits = scaled.get_str(-static_cast<int>(base));
-    text.append(count - digits.size(), '0');
-    text += digits;
+    AppendInteger(scaled, base, text, count);
 }
 
 // Where the working watches: the observer and how many rows of each table it is handed.
@@ -177,18 +227,17 @@ void WatchDivisions(mpz_class value, std::uint8_t base, std::size_t count, const
     }
 }
 
-// The fraction rest / den (0 < rest < den, in any terms) of `number`, whose text holds the
-// integer part, written after a comma as the expansion `e` says.
-void WriteFraction(const mpz_class& rest, const mpz_class& den, std::uint8_t base,
-                   const Expansion& e, ExactNumber& number) {
+// The fraction of `number`, whose text holds the integer part, written after a comma as the
+// expansion `e` says; appendDigits(count, text) appends its first `count` digits.
+template <class AppendDigitsOf>
+void WriteFraction(const Expansion& e, ExactNumber& number, AppendDigitsOf&& appendDigits) {
     number.kind = e.kind;
     number.prePeriod = e.prePeriod;
     number.period = e.period;
     number.text += ',';
     const std::size_t start = number.text.size();
     // A cut result forms one digit more, to report which way the cut went.
-    AppendDigits(rest, den, base, e.kind == ExactKind::Cut ? e.digits + 1 : e.digits,
-                 number.text);
+    appendDigits(e.kind == ExactKind::Cut ? e.digits + 1 : e.digits, number.text);
     switch (number.kind) {
         case ExactKind::Exact:
             break;
@@ -201,6 +250,14 @@ void WriteFraction(const mpz_class& rest, const mpz_class& den, std::uint8_t bas
             number.text.pop_back();
             break;
     }
+}
+
+// The fraction rest / den (0 < rest < den, in any terms), its digits formed at once.
+void WriteFraction(const mpz_class& rest, const mpz_class& den, std::uint8_t base,
+                   const Expansion& e, ExactNumber& number) {
+    WriteFraction(e, number, [&](std::size_t count, std::string& text) {
+        AppendDigits(rest, den, base, count, text);
+    });
 }
 
 // RationalToExactStr on a canonical value; with a watch, its steps handed over and counted.
@@ -223,7 +280,7 @@ ExactNumber WriteRational(const mpq_class& value, std::uint8_t base, std::uint8_
     }
     if (rest == 0) return number;
 
-    const BasePrimes primes = PrimesOf(base);
+    const BasePrimes& primes = PrimesOf(base);
     const Expansion e = FindExpansion(DenominatorOf(q, primes), primes, base, precision);
     if (watch != nullptr) {
         work->multiplications = e.digits;
@@ -234,14 +291,20 @@ ExactNumber WriteRational(const mpq_class& value, std::uint8_t base, std::uint8_
     return number;
 }
 
+// The value of a run of at most kShortDigits checked digits: as many digits of base 36 as an
+// unsigned long holds.
+constexpr std::size_t kShortDigits = sizeof(unsigned long) >= 8 ? 12 : 6;
+
+unsigned long ShortDigits(std::string_view digits, unsigned base) {
+    unsigned long x = 0;
+    for (const char c : digits) x = x * base + rtl::kExactDigitValues[static_cast<unsigned char>(c)];
+    return x;
+}
+
 // The integer of a run of checked digits.
 void ReadDigits(std::string_view digits, std::uint8_t base, mpz_class& value) {
-    // As many digits of base 36 as an unsigned long holds: 12 in 64 bits, 6 in 32.
-    constexpr std::size_t kShort = sizeof(unsigned long) >= 8 ? 12 : 6;
-    if (digits.size() <= kShort) {
-        unsigned long x = 0;
-        for (const char c : digits) x = x * base + rtl::kExactDigitValues[static_cast<unsigned char>(c)];
-        value = x;
+    if (digits.size() <= kShortDigits) {
+        value = ShortDigits(digits, base);
         return;
     }
     // mpz_set_str reads long texts in subquadratic time, and wants a NUL at the end.
@@ -280,6 +343,58 @@ Denominator DenominatorOfDigits(const mpz_class& fraction, std::size_t digits,
     return d;
 }
 
+// x in `base`, capitals, appended to `text`.
+void AppendShortInteger(unsigned long x, unsigned base, std::string& text) {
+    char reversed[std::numeric_limits<unsigned long>::digits];
+    std::size_t n = 0;
+    do {
+        reversed[n++] = rtl::kDigitChars[x % base];
+        x /= base;
+    } while (x != 0);
+    while (n > 0) text += reversed[--n];
+}
+
+// TransformExactStr in machine integers, the same steps, where the integer part fits an
+// unsigned long and the fraction has no period and a denominator s^f of at most kSmallModulus
+// (so each step's rest * base fits too); false, with nothing written, elsewhere.
+bool TransformShort(const ExactNumeral& parts, std::uint8_t srcBase, std::uint8_t trgBase,
+                    std::uint8_t precision, ExactNumber& number) {
+    if (!parts.period.empty() || parts.integer.size() > kShortDigits ||
+        parts.fraction.size() > kShortDigits)
+        return false;
+    unsigned long den = 1;
+    for (std::size_t i = 0; i < parts.fraction.size(); ++i) {
+        den *= srcBase;
+        if (den > kSmallModulus) return false;
+    }
+    number.text.reserve(std::numeric_limits<unsigned long>::digits + precision + 3);
+    AppendShortInteger(ShortDigits(parts.integer, srcBase), trgBase, number.text);
+    const unsigned long rest = ShortDigits(parts.fraction, srcBase);
+    if (rest == 0) return true;
+
+    // The canonical denominator, split into the exponents of the target's primes and the rest.
+    const BasePrimes& target = PrimesOf(trgBase);
+    std::size_t exponents[3] = {0, 0, 0};
+    unsigned long q2 = den / std::gcd(rest, den);
+    for (std::size_t i = 0; i < target.count; ++i) {
+        const unsigned p = target.of[i].prime;
+        while (q2 % p == 0) {
+            q2 /= p;
+            ++exponents[i];
+        }
+    }
+    const Expansion e = FindExpansion(exponents, q2, false, target, trgBase, precision);
+    WriteFraction(e, number, [&](std::size_t count, std::string& text) {
+        unsigned long r = rest;
+        for (std::size_t i = 0; i < count; ++i) {
+            r *= trgBase;
+            text += rtl::kDigitChars[r / den];
+            r %= den;
+        }
+    });
+    return true;
+}
+
 }  // namespace
 
 ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t precision) {
@@ -289,9 +404,22 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
 
 ExactNumber TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                               std::uint8_t precision) {
+    ExactNumber number;
+    TransformExactStr(srcBase, srcText, trgBase, precision, number);
+    return number;
+}
+
+void TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
+                       std::uint8_t precision, ExactNumber& number) {
     // The source is read completely before anything on the target side is checked.
     const ExactNumeral parts = ReadExactNumeral(srcText, srcBase);
     if (trgBase < 2 || trgBase > 36) throw rtl::Exception(exact_messages::kTrgBaseOutOfRange);
+    number.text.clear();
+    number.kind = ExactKind::Exact;
+    number.prePeriod = 0;
+    number.period = 0;
+    number.nextDigit = '\0';
+    if (TransformShort(parts, srcBase, trgBase, precision, number)) return;
 
     // x = I + F / s^f without a period, I + (F * (s^p - 1) + P) / (s^f * (s^p - 1)) with the
     // period P of p digits; the fraction is never reduced to lowest terms, only its denominator's
@@ -317,12 +445,10 @@ ExactNumber TransformExactStr(std::uint8_t srcBase, std::string_view srcText, st
         }
     }
 
-    ExactNumber number;
-    // A negative base asks GMP for capital letters.
-    number.text = integer.get_str(-static_cast<int>(trgBase));
-    if (rest == 0) return number;
+    AppendInteger(integer, trgBase, number.text);
+    if (rest == 0) return;
 
-    const BasePrimes target = PrimesOf(trgBase);
+    const BasePrimes& target = PrimesOf(trgBase);
     Denominator q;
     if (parts.period.empty()) {
         q = DenominatorOfDigits(rest, parts.fraction.size(), PrimesOf(srcBase), target, precision);
@@ -334,7 +460,6 @@ ExactNumber TransformExactStr(std::uint8_t srcBase, std::string_view srcText, st
         q = DenominatorOf(lowest, target);
     }
     WriteFraction(rest, den, trgBase, FindExpansion(q, target, trgBase, precision), number);
-    return number;
 }
 
 ExactWork TransformExactWork(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
@@ -347,15 +472,26 @@ ExactWork TransformExactWork(std::uint8_t srcBase, std::string_view srcText, std
     return work;
 }
 
-std::string ExactStatusText(const ExactNumber& number) {
+void AppendExactStatusText(const ExactNumber& number, std::string& text) {
     switch (number.kind) {
         case ExactKind::Exact:
-            return "точно";
+            text += "точно";
+            return;
         case ExactKind::Periodic:
-            return "периодическая дробь: предпериод " + std::to_string(number.prePeriod) +
-                   ", период " + std::to_string(number.period);
+            text += "периодическая дробь: предпериод ";
+            text += std::to_string(number.prePeriod);
+            text += ", период ";
+            text += std::to_string(number.period);
+            return;
         case ExactKind::Cut:
-            return std::string("отсечено, следующая цифра ") + number.nextDigit;
+            text += "отсечено, следующая цифра ";
+            text += number.nextDigit;
+            return;
     }
-    return {};
+}
+
+std::string ExactStatusText(const ExactNumber& number) {
+    std::string text;
+    AppendExactStatusText(number, text);
+    return text;
 }
