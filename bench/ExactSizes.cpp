@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
                                    mpz_clear(x);
                                }));
             }
-            std::printf("| %zu | %s | %.3f s | %.3f s | %.2f× |\n", digits,
-                        numeral == &integer ? "integer" : "half after the comma", ours, gmp,
-                        ours / gmp);
+            std::printf("| %zu | %s | %.1f ms | %.1f ms | %.2f× |\n", digits,
+                        numeral == &integer ? "integer" : "half after the comma", ours * 1e3,
+                        gmp * 1e3, ours / gmp);
             std::fflush(stdout);
         }
     }

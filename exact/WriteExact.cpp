@@ -166,8 +166,6 @@ Expansion FindExpansion(const Denominator& q, const BasePrimes& primes, std::uin
     return FindExpansion(q.exponents, q.coprimePart, q.coprimeLarge, primes, base, precision);
 }
 
-// The first `count` digits of rest / den (0 < rest < den, in any terms) at once: the integer
-// part of rest * base^count / den, written with its leading zeros.
 // x in `base`, capitals, appended to `text`, with leading zeros up to `width` digits.
 void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text, std::size_t width = 0) {
     const std::size_t start = text.size();
@@ -180,6 +178,8 @@ void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text, std
     if (written < width) text.insert(start, width - written, '0');
 }
 
+// The first `count` digits of rest / den (0 < rest < den, in any terms) at once: the integer
+// part of rest * base^count / den, written with its leading zeros.
 void AppendDigits(const mpz_class& rest, const mpz_class& den, std::uint8_t base,
                   std::size_t count, std::string& text) {
     mpz_class scaled;
@@ -329,8 +329,8 @@ Denominator DenominatorOfDigits(const mpz_class& fraction, std::size_t digits,
             inTarget = true;
         }
         if (inTarget || exponent == 0) continue;
-        // p^exponent > 2^exponent >= 64^precision exceeds every power of a base below 37 up to
-        // the precision.
+        // p^exponent >= 2^exponent > 64^precision exceeds every power of a base below 37 up to
+        // the precision: no period fits.
         if (exponent > 6 * std::size_t{precision}) {
             d.coprimeLarge = true;
             continue;
