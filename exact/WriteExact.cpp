@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "exact/Exact.h"
 #include "exact/ExactWork.h"
@@ -307,8 +308,23 @@ void ReadDigits(std::string_view digits, std::uint8_t base, mpz_class& value) {
         value = ShortDigits(digits, base);
         return;
     }
-    // mpz_set_str reads long texts in subquadratic time, and wants a NUL at the end.
-    mpz_set_str(value.get_mpz_t(), std::string(digits).c_str(), base);
+    // GMP reads long runs in subquadratic time. Its text reader would copy the run to end it with
+    // a NUL and turn the characters into digit values on the way; the digit values go to its
+    // reader of values instead, in one pass, without leading zeros (it wants a first digit that
+    // is not zero).
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    if (first == digits.size()) {
+        value = 0;
+        return;
+    }
+    std::vector<unsigned char> values(digits.size() - first);
+    for (std::size_t i = first; i < digits.size(); ++i)
+        values[i - first] = rtl::kExactDigitValues[static_cast<unsigned char>(digits[i])];
+    // At most 6 bits a digit of a base below 37, and one limb more than the value takes.
+    const auto limbs = static_cast<mp_size_t>(values.size() * 6 / GMP_NUMB_BITS + 2);
+    mp_limb_t* out = mpz_limbs_write(value.get_mpz_t(), limbs);
+    const mp_size_t size = mpn_set_str(out, values.data(), values.size(), base);
+    mpz_limbs_finish(value.get_mpz_t(), size);
 }
 
 // The canonical denominator of F / s^f (F > 0, below s^f) without dividing anything out: for each
