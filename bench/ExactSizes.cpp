@@ -4,7 +4,9 @@
 // integer part and once with half of them after the comma; and beside each, mpz_set_str of all
 // the digits in base 10 followed by mpz_get_str of that integer in base 16, which is what reading
 // and writing a number of that size costs at the least. The two take turns; the fastest of the
-// rounds is kept. Prints a table: digits, shape, our time, GMP's, the ratio.
+// rounds is kept, and the smaller sizes get more rounds (10 and 3 times as many), their times
+// being shorter than the noise of a shared machine. Prints a table: digits, shape, our time,
+// GMP's, the ratio.
 // Usage: bench_exact_sizes [--repeat N] [--largest DIGITS]
 #include <gmp.h>
 
@@ -60,9 +62,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("One exact conversion, base 10 -> 16, precision 20 (fastest of %d, taking turns "
-                "with GMP)\n\n",
-                repeat);
+    std::printf("One exact conversion, base 10 -> 16, precision 20 (fastest of %d rounds at 10^7 "
+                "digits, %d at 10^6, %d at 10^5, taking turns with GMP)\n\n",
+                repeat, 3 * repeat, 10 * repeat);
     std::printf("| digits | shape | TransformExactStr | mpz_set_str + mpz_get_str | ratio |\n");
     std::printf("|---:|---|---:|---:|---:|\n");
     std::size_t sink = 0;
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         for (const std::string* numeral : {&integer, &halves}) {
             double ours = 1e300;
             double gmp = 1e300;
-            for (int r = 0; r < repeat; ++r) {
+            const int rounds = repeat * (digits <= 100000 ? 10 : digits <= 1000000 ? 3 : 1);
+            for (int r = 0; r < rounds; ++r) {
                 ours = std::min(ours, Seconds([&] {
                                     sink += TransformExactStr(10, *numeral, 16, 20).text.size();
                                 }));
