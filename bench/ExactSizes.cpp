@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("One exact conversion, base 10 -> 16, precision 20 (fastest of %d rounds at 10^7 "
-                "digits, %d at 10^6, %d at 10^5, taking turns with GMP)\n\n",
-                repeat, 3 * repeat, 10 * repeat);
+    std::printf(
+        "One exact conversion, base 10 -> 16, precision 20 (fastest of %d rounds at 10^7 "
+        "digits, %d at 10^6, %d at 10^5, taking turns with GMP)\n\n",
+        repeat, 3 * repeat, 10 * repeat);
     std::printf("| digits | shape | TransformExactStr | mpz_set_str + mpz_get_str | ratio |\n");
     std::printf("|---:|---|---:|---:|---:|\n");
     std::size_t sink = 0;

@@ -26,9 +26,7 @@ unsigned SmallNumber(std::string_view text) {
 
 class Converter {
 public:
-    Converter() {
-        mpz_inits(number_, scale_, integer_, digit_, nullptr);
-    }
+    Converter() { mpz_inits(number_, scale_, integer_, digit_, nullptr); }
     ~Converter() { mpz_clears(number_, scale_, integer_, digit_, nullptr); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;

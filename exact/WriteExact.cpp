@@ -168,7 +168,8 @@ Expansion FindExpansion(const Denominator& q, const BasePrimes& primes, std::uin
 }
 
 // x in `base`, capitals, appended to `text`, with leading zeros up to `width` digits.
-void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text, std::size_t width = 0) {
+void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text,
+                   std::size_t width = 0) {
     const std::size_t start = text.size();
     // mpz_sizeinbase may count one digit too many; mpz_get_str writes a NUL after the digits. A
     // negative base asks it for capital letters.
@@ -181,8 +182,8 @@ void AppendInteger(const mpz_class& x, std::uint8_t base, std::string& text, std
 
 // The first `count` digits of rest / den (0 < rest < den, in any terms) at once: the integer
 // part of rest * base^count / den, written with its leading zeros.
-void AppendDigits(const mpz_class& rest, const mpz_class& den, std::uint8_t base,
-                  std::size_t count, std::string& text) {
+void AppendDigits(const mpz_class& rest, const mpz_class& den, std::uint8_t base, std::size_t count,
+                  std::string& text) {
     mpz_class scaled;
     mpz_ui_pow_ui(scaled.get_mpz_t(), base, count);
     scaled *= rest;
@@ -199,8 +200,8 @@ struct Watch {
 // The first `shown` steps of the long multiplication of rest / q (canonical) by the base, as the
 // working shows them: each fraction and its product as rationals in lowest terms, and the digit
 // carried out. The digits themselves are written at once, by AppendDigits.
-void WatchMultiplications(mpz_class rest, const mpz_class& q, std::uint8_t base,
-                          std::size_t shown, const Watch& watch) {
+void WatchMultiplications(mpz_class rest, const mpz_class& q, std::uint8_t base, std::size_t shown,
+                          const Watch& watch) {
     mpz_class digit;
     mpq_class fraction;
     mpq_class product;
@@ -298,7 +299,8 @@ constexpr std::size_t kShortDigits = sizeof(unsigned long) >= 8 ? 12 : 6;
 
 unsigned long ShortDigits(std::string_view digits, unsigned base) {
     unsigned long x = 0;
-    for (const char c : digits) x = x * base + rtl::kExactDigitValues[static_cast<unsigned char>(c)];
+    for (const char c : digits)
+        x = x * base + rtl::kExactDigitValues[static_cast<unsigned char>(c)];
     return x;
 }
 

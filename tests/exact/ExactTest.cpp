@@ -389,11 +389,15 @@ TEST(ExactProperty, SameAsTheStepByStepWriter) {
     const char* const kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
     int kinds[3] = {0, 0, 0};
     for (int i = 0; i < 4000; ++i) {
-        const auto srcBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 36)(random));
+        const auto srcBase =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 36)(random));
         auto trgBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 36)(random));
         // Bases that share primes often, where the pre-period and the cut are decided.
-        if (i % 3 == 0) trgBase = static_cast<std::uint8_t>(srcBase % 2 == 0 ? 2 * (1 + i % 18) : 3 * (1 + i % 12));
-        const auto precision = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 60)(random));
+        if (i % 3 == 0)
+            trgBase =
+                static_cast<std::uint8_t>(srcBase % 2 == 0 ? 2 * (1 + i % 18) : 3 * (1 + i % 12));
+        const auto precision =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 60)(random));
         auto digits = [&](int most) {
             std::string s;
             const int n = std::uniform_int_distribution<int>(0, most)(random);
@@ -407,8 +411,9 @@ TEST(ExactProperty, SameAsTheStepByStepWriter) {
                      " at " + std::to_string(precision));
 
         const ExactNumber model = ModelWriter(TextbookValue(src, srcBase), trgBase, precision);
-        for (const ExactNumber& out : {TransformExactStr(srcBase, src, trgBase, precision),
-                                       RationalToExactStr(ExactStrToRational(src, srcBase), trgBase, precision)}) {
+        for (const ExactNumber& out :
+             {TransformExactStr(srcBase, src, trgBase, precision),
+              RationalToExactStr(ExactStrToRational(src, srcBase), trgBase, precision)}) {
             EXPECT_EQ(out.text, model.text);
             EXPECT_EQ(out.kind, model.kind);
             EXPECT_EQ(out.prePeriod, model.prePeriod);
