@@ -4,9 +4,12 @@
 //                  each converting every line of the input, the loop repeated, the fastest kept;
 //   whole process  radixconv-cli --batch, GNU bc (one process for the whole input, written as a
 //                  bc program beforehand) and the I/O floor (bench_floor), each reading the input
-//                  from a file and writing to /dev/null, repeated, the fastest kept.
+//                  from a file and writing to /dev/null, repeated, the fastest kept;
+//   exact mode     radixconv-cli --exact --batch and the plain GMP loop (bench_gmp_loop), the
+//                  same way, when --gmp-loop is given.
 // Prints conversions per second, times and our ratio to each.
-// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] NAME=INPUT_FILE...
+// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH] [--repeat N]
+//                      NAME=INPUT_FILE...
 #include <fcntl.h>
 #include <gmp.h>
 #include <mpfr.h>
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
     std::string cli;
     std::string floor;
     std::string bc;
+    std::string gmpLoop;
     int repeat = 5;
     std::vector<Input> inputs;
     for (int i = 1; i < argc; ++i) {
@@ -200,13 +204,15 @@ int main(int argc, char** argv) {
             floor = argv[++i];
         } else if (a == "--bc" && i + 1 < argc) {
             bc = argv[++i];
+        } else if (a == "--gmp-loop" && i + 1 < argc) {
+            gmpLoop = argv[++i];
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::atoi(argv[++i]);
         } else if (a.find('=') != std::string::npos) {
             inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
         } else {
-            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] "
-                "NAME=FILE...");
+            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH] "
+                "[--repeat N] NAME=FILE...");
         }
     }
     if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
@@ -292,6 +298,24 @@ int main(int argc, char** argv) {
         }
         std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s |\n", input.name.c_str(),
                     ours * 1e3, base * 1e3, bcCell.c_str(), ours / base, bcRatio.c_str());
+    }
+
+    if (gmpLoop.empty()) return 0;
+    std::printf(
+        "\nExact mode: input file -> /dev/null (fastest of %d rounds, the two programs taking "
+        "turns)\n\n",
+        repeat);
+    std::printf("| input | radixconv-cli --exact --batch | plain GMP loop | exact / GMP loop |\n");
+    std::printf("|---|---:|---:|---:|\n");
+    for (const Input& input : inputs) {
+        double ours = 1e300;
+        double theirs = 1e300;
+        for (int r = 0; r < repeat; ++r) {
+            ours = std::min(ours, RunOnce({cli, "--exact", "--batch"}, input.path).seconds);
+            theirs = std::min(theirs, RunOnce({gmpLoop}, input.path).seconds);
+        }
+        std::printf("| %s | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(), ours * 1e3,
+                    theirs * 1e3, ours / theirs);
     }
     return 0;
 }

@@ -18,8 +18,13 @@ void BoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
 void ExactBoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
     FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
                 [&boxes](const BoxNumbers& n, std::string& result) {
-                    const ExactNumber number =
-                        TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision);
-                    result = number.text + '\t' + ExactStatusText(number);
+                    // The number is written in the result's own storage and comes back to it
+                    // with its status line: nothing is allocated once the result has grown.
+                    ExactNumber number;
+                    number.text.swap(result);
+                    TransformExactStr(n.srcBase, boxes.srcNum, n.trgBase, n.precision, number);
+                    result.swap(number.text);
+                    result += '\t';
+                    AppendExactStatusText(number, result);
                 });
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rtl/Exceptions.h"
 
@@ -50,7 +51,7 @@ char ExactDigitChar(unsigned value);
 // character that is wrong, scanning from the left: unknown symbol, digit not below the base,
 // a parenthesis in the integer part, a ')' without '(', a '(' inside the period, an empty "()",
 // anything after the ')', or (at the end of the text) a '(' that is never closed.
-mpq_class ExactStrToRational(std::string text, std::uint8_t base);
+mpq_class ExactStrToRational(std::string_view text, std::uint8_t base);
 
 // Writes a non-negative rational in `base`: the integer part exactly; then, if the fraction is
 // not zero, a comma and its digits: all of them if it ends within `precision` digits, else the
@@ -67,11 +68,18 @@ ExactNumber RationalToExactStr(mpq_class value, std::uint8_t base, std::uint8_t 
 //   TransformExactStr(9, "0,03", 3, 12)  -> {"0,001", Exact}
 //   TransformExactStr(10, "0,(9)", 2, 5) -> {"1", Exact}
 // Throws what ExactStrToRational and RationalToExactStr throw.
-ExactNumber TransformExactStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+ExactNumber TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                               std::uint8_t precision);
+
+// The same into `number`, whose text's storage is reused: a caller converting line after line
+// allocates nothing for the text once it has grown. On a throw `number` is left unspecified.
+void TransformExactStr(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
+                       std::uint8_t precision, ExactNumber& number);
 
 // The status line of an exact result, in the user's language.
 //   Exact    -> "точно"
 //   Periodic -> "периодическая дробь: предпериод 1, период 4"
 //   Cut      -> "отсечено, следующая цифра 2"
 std::string ExactStatusText(const ExactNumber& number);
+// The same, appended to `text`.
+void AppendExactStatusText(const ExactNumber& number, std::string& text);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "exact/Exact.h"
 #include "rtl/Extended.h"
@@ -53,7 +54,7 @@ struct ExactWork {
 //                                                  is formed but is no row; {"0,002", Cut, '2'}
 //   TransformExactWork(10, "255", 2, 0, o, 3)    -> three divisions handed over, 8 counted
 // Throws what TransformExactStr throws, before anything is handed over.
-ExactWork TransformExactWork(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+ExactWork TransformExactWork(std::uint8_t srcBase, std::string_view srcText, std::uint8_t trgBase,
                              std::uint8_t precision, ExactObserver& observer, std::size_t maxRows);
 
 // The exact decimal text of a finite non-negative extended real, with a comma: every extended

@@ -2,6 +2,7 @@
 
 #include "exact/Exact.h"
 #include "exact/Messages.h"
+#include "exact/Numeral.h"
 #include "rtl/Digits.h"
 
 namespace {
@@ -9,7 +10,10 @@ namespace {
 mpz_class DigitsToInteger(std::string_view digits, std::uint8_t base) {
     // GMP reads long digit strings in subquadratic time; the digits were checked already.
     if (digits.empty()) return 0;
-    return mpz_class(std::string(digits), base);
+    mpz_class value;
+    // mpz_set_str wants its text ended by a NUL.
+    mpz_set_str(value.get_mpz_t(), std::string(digits).c_str(), base);
+    return value;
 }
 
 mpz_class PowerOf(std::uint8_t base, std::size_t k) {
@@ -20,7 +24,7 @@ mpz_class PowerOf(std::uint8_t base, std::size_t k) {
 
 }  // namespace
 
-mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
+ExactNumeral ReadExactNumeral(std::string_view text, std::uint8_t base) {
     if (text.empty()) throw rtl::Exception(exact_messages::kNoNumber);
     if (base < 2 || base > 36) throw rtl::Exception(exact_messages::kSrcBaseOutOfRange);
 
@@ -67,27 +71,30 @@ mpq_class ExactStrToRational(std::string text, std::uint8_t base) {
     }
     if (place == Place::Period) throw rtl::ENumeralError(exact_messages::kUnclosedPeriod, open);
 
-    const std::string_view all = text;
-    const std::string_view intDigits = all.substr(0, comma);
-    std::string_view fracDigits;
-    std::string_view periodDigits;
+    ExactNumeral parts;
+    parts.integer = text.substr(0, comma);
     if (comma != std::string::npos) {
-        const std::size_t fracEnd = open == std::string::npos ? all.size() : open;
-        fracDigits = all.substr(comma + 1, fracEnd - comma - 1);
-        if (open != std::string::npos) periodDigits = all.substr(open + 1, close - open - 1);
+        const std::size_t fracEnd = open == std::string::npos ? text.size() : open;
+        parts.fraction = text.substr(comma + 1, fracEnd - comma - 1);
+        if (open != std::string::npos) parts.period = text.substr(open + 1, close - open - 1);
     }
+    return parts;
+}
+
+mpq_class ExactStrToRational(std::string_view text, std::uint8_t base) {
+    const ExactNumeral parts = ReadExactNumeral(text, base);
 
     // x = I + F / b^f                                   without a period
     // x = I + (F * (b^p - 1) + P) / (b^f * (b^p - 1))   with the period P of p digits
-    const mpz_class fracScale = PowerOf(base, fracDigits.size());
-    mpz_class numerator = DigitsToInteger(fracDigits, base);
+    const mpz_class fracScale = PowerOf(base, parts.fraction.size());
+    mpz_class numerator = DigitsToInteger(parts.fraction, base);
     mpz_class denominator = fracScale;
-    if (!periodDigits.empty()) {
-        const mpz_class repeatScale = PowerOf(base, periodDigits.size()) - 1;
-        numerator = numerator * repeatScale + DigitsToInteger(periodDigits, base);
+    if (!parts.period.empty()) {
+        const mpz_class repeatScale = PowerOf(base, parts.period.size()) - 1;
+        numerator = numerator * repeatScale + DigitsToInteger(parts.period, base);
         denominator = fracScale * repeatScale;
     }
-    numerator += DigitsToInteger(intDigits, base) * denominator;
+    numerator += DigitsToInteger(parts.integer, base) * denominator;
 
     mpq_class value(numerator, denominator);
     value.canonicalize();

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, -O2, in build-bench/) and runs them. Manual: CI never runs it.
-#   scripts/bench.sh            all three below
+#   scripts/bench.sh            all four below
 #   scripts/bench.sh micro      Google Benchmark micro-benchmarks of single conversions
 #   scripts/bench.sh compare    side by side on the seeded inputs S and F: our engine and MPFR in
-#                               process; radixconv-cli --batch, bc and the I/O floor as processes
+#                               process; radixconv-cli --batch, bc and the I/O floor as processes;
+#                               radixconv-cli --exact --batch and the plain GMP loop likewise
+#   scripts/bench.sh exact      one exact conversion of 10^5, 10^6 and 10^7 digits against GMP's
+#                               own mpz_set_str + mpz_get_str on a number of that size
 #   scripts/bench.sh startup    the window's start-up under Xvfb: median of 15, peak memory
 # The machine is shared and noisy: compare the ratios within one run, not figures across runs.
 set -euo pipefail
@@ -11,8 +14,8 @@ cd "$(dirname "$0")/.."
 
 what=${1:-all}
 case $what in
-  all | micro | compare | startup) ;;
-  *) echo "usage: scripts/bench.sh [all|micro|compare|startup]" >&2; exit 2 ;;
+  all | micro | compare | exact | startup) ;;
+  *) echo "usage: scripts/bench.sh [all|micro|compare|exact|startup]" >&2; exit 2 ;;
 esac
 
 bash scripts/deps.sh build gui bench
@@ -34,7 +37,12 @@ if [[ $what == all || $what == compare ]]; then
   "$bin/bench_input" S >build-bench/data/S.tsv
   "$bin/bench_input" F >build-bench/data/F.tsv
   "$bin/bench_compare" --cli build-bench/cli/radixconv-cli --floor "$bin/bench_floor" \
-    --bc "$(command -v bc)" --repeat 7 S=build-bench/data/S.tsv F=build-bench/data/F.tsv
+    --bc "$(command -v bc)" --gmp-loop "$bin/bench_gmp_loop" --repeat 7 S=build-bench/data/S.tsv F=build-bench/data/F.tsv
+fi
+
+if [[ $what == all || $what == exact ]]; then
+  echo "## Exact mode by size"
+  "$bin/bench_exact_sizes" --repeat 3
 fi
 
 if [[ $what == all || $what == startup ]]; then

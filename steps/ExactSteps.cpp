@@ -49,7 +49,7 @@ Working TransformExactSteps(std::uint8_t srcBase, std::string srcText, std::uint
     Working working;
     WorkingObserver observer(working);
     const ExactWork work =
-        TransformExactWork(srcBase, std::move(srcText), trgBase, precision, observer, kShownRows);
+        TransformExactWork(srcBase, srcText, trgBase, precision, observer, kShownRows);
     working.trgBase = trgBase;
     working.result = work.result.text;
     working.status = ExactStatusText(work.result);

@@ -340,6 +340,93 @@ TEST(ExactProperty, OutputReadsBackAsTheSameRational) {
     EXPECT_GT(kinds[static_cast<int>(ExactKind::Cut)], 300);
 }
 
+// The writer by the schoolbook rule, step by step: the integer part by GMP, then the fraction by
+// long division, each remainder remembered. A remainder of 0 after k digits ends the fraction; a
+// remainder seen before, after j digits, closes a period begun where it was first seen, and
+// is written if j fits within the precision; otherwise the first `precision` digits are written
+// and the next one is reported.
+ExactNumber ModelWriter(const mpq_class& x, unsigned base, unsigned precision) {
+    ExactNumber out;
+    const mpz_class q = x.get_den();
+    mpz_class whole;
+    mpz_class rest;
+    mpz_fdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), x.get_num_mpz_t(), q.get_mpz_t());
+    out.text = whole.get_str(-static_cast<int>(base));
+    if (rest == 0) return out;
+    std::vector<mpz_class> seen;
+    std::string digits;
+    for (unsigned step = 0; step <= precision; ++step) {
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i] != rest) continue;
+            out.kind = ExactKind::Periodic;
+            out.prePeriod = i;
+            out.period = step - i;
+            out.text += "," + digits.substr(0, i) + "(" + digits.substr(i) + ")";
+            return out;
+        }
+        if (rest == 0) {
+            out.text += "," + digits;
+            return out;
+        }
+        seen.push_back(rest);
+        rest *= base;
+        mpz_class digit;
+        mpz_fdiv_qr(digit.get_mpz_t(), rest.get_mpz_t(), rest.get_mpz_t(), q.get_mpz_t());
+        digits += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[digit.get_ui()];
+    }
+    out.kind = ExactKind::Cut;
+    out.nextDigit = digits.back();
+    digits.pop_back();
+    out.text += "," + digits;
+    return out;
+}
+
+// Every path of the writer (machine integers for short numerals, GMP for long ones and for
+// periods, and the writer of a rational) against the step-by-step model: the same text, kind,
+// pre-period, period and next digit.
+TEST(ExactProperty, SameAsTheStepByStepWriter) {
+    std::mt19937 random(17);
+    const char* const kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    int kinds[3] = {0, 0, 0};
+    for (int i = 0; i < 4000; ++i) {
+        const auto srcBase =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 36)(random));
+        auto trgBase = static_cast<std::uint8_t>(std::uniform_int_distribution<int>(2, 36)(random));
+        // Bases that share primes often, where the pre-period and the cut are decided.
+        if (i % 3 == 0)
+            trgBase =
+                static_cast<std::uint8_t>(srcBase % 2 == 0 ? 2 * (1 + i % 18) : 3 * (1 + i % 12));
+        const auto precision =
+            static_cast<std::uint8_t>(std::uniform_int_distribution<int>(0, 60)(random));
+        auto digits = [&](int most) {
+            std::string s;
+            const int n = std::uniform_int_distribution<int>(0, most)(random);
+            for (int k = 0; k < n; ++k)
+                s += kDigits[std::uniform_int_distribution<unsigned>(0, srcBase - 1)(random)];
+            return s;
+        };
+        std::string src = digits(20) + "," + digits(i % 2 == 0 ? 8 : 30);
+        if (i % 4 == 1) src += "(" + digits(5) + "1)";
+        SCOPED_TRACE(src + " base " + std::to_string(srcBase) + " -> " + std::to_string(trgBase) +
+                     " at " + std::to_string(precision));
+
+        const ExactNumber model = ModelWriter(TextbookValue(src, srcBase), trgBase, precision);
+        for (const ExactNumber& out :
+             {TransformExactStr(srcBase, src, trgBase, precision),
+              RationalToExactStr(ExactStrToRational(src, srcBase), trgBase, precision)}) {
+            EXPECT_EQ(out.text, model.text);
+            EXPECT_EQ(out.kind, model.kind);
+            EXPECT_EQ(out.prePeriod, model.prePeriod);
+            EXPECT_EQ(out.period, model.period);
+            EXPECT_EQ(out.nextDigit, model.nextDigit);
+        }
+        ++kinds[static_cast<int>(model.kind)];
+    }
+    EXPECT_GT(kinds[static_cast<int>(ExactKind::Exact)], 300);
+    EXPECT_GT(kinds[static_cast<int>(ExactKind::Periodic)], 300);
+    EXPECT_GT(kinds[static_cast<int>(ExactKind::Cut)], 300);
+}
+
 TEST(ExactSizes, LongNumeralsStayExact) {
     // A million-digit integer and a fraction of a hundred thousand digits: the fraction's work
     // is bounded by the precision, whatever the size of the denominator.
