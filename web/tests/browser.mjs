@@ -8,6 +8,7 @@
 //   RADIXCONV_CHROMIUM  that browser (default: /usr/bin/chromium, Debian's package)
 //   RADIXCONV_FIREFOX   that browser (default: /usr/bin/firefox-esr, Debian's package)
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync, statSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
@@ -50,7 +51,10 @@ const types = {
 };
 
 // A static server of the page's folder on 127.0.0.1 at a free port, as any static host serves it.
-export async function servePage() {
+// With `compress`, what it sends is compressed with gzip when the browser accepts it, as most
+// static hosts do: the engine's WebAssembly, carried as base64 text, shrinks to about two fifths
+// on the way (for measuring the page's first visit over a slow network).
+export async function servePage({ compress = false } = {}) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = normalize(join(pageDir, path.endsWith('/') ? path + 'index.html' : path));
@@ -64,36 +68,14 @@ export async function servePage() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
-  });
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  return { url, close: () => new Promise((done) => server.close(done)) };
-}
-
-// The same server as servePage(), compressing what it sends with gzip when the browser accepts
-// it, as most static hosts do: the engine's WebAssembly, carried as base64 text, shrinks to
-// about two fifths on the way. For measuring the page's first visit over a slow network.
-export async function serveCompressedPage() {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(pageDir, path.endsWith('/') ? path + 'index.html' : path));
-    let ok = file.startsWith(pageDir + sep);
-    try {
-      ok = ok && statSync(file).isFile();
-    } catch {
-      ok = false;
-    }
-    if (!ok) {
-      response.writeHead(404).end();
-      return;
-    }
-    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', Vary: 'Accept-Encoding' };
+    const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' };
     let body = readFileSync(file);
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-      body = gzipSync(body, { level: 9 });
-      headers['Content-Encoding'] = 'gzip';
+    if (compress) {
+      headers.Vary = 'Accept-Encoding';
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, { level: 9 });
+        headers['Content-Encoding'] = 'gzip';
+      }
     }
     response.writeHead(200, headers);
     response.end(body);
@@ -101,6 +83,24 @@ export async function serveCompressedPage() {
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://127.0.0.1:${server.address().port}/`;
   return { url, close: () => new Promise((done) => server.close(done)) };
+}
+
+// A file of page tests shares one browser and one server of the page: started before its first
+// test, closed after its last; `use(browser, server)` receives them once they are up.
+export function useBrowserAndServer(use) {
+  let closeBrowser = null;
+  let server = null;
+  before(async () => {
+    checkBuilt();
+    const launched = await launchBrowser();
+    closeBrowser = launched.close;
+    server = await servePage();
+    use(launched.browser, server);
+  });
+  after(async () => {
+    await server?.close();
+    await closeBrowser?.();
+  });
 }
 
 export const fileUrl = pathToFileURL(join(pageDir, 'index.html')).href;

@@ -2,27 +2,20 @@
 // "Ваш ответ:", a click on "Проверить" or Enter, and what #stVerdict then shows: its data-key,
 // the words, the answer with the wrong digit in a <mark>, the step. Every expected key and mark
 // is spelled out here.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  checkAnswer, checkBuilt, closeErrorBox, convert, launchBrowser, openPage, servePage, typeInto,
+  checkAnswer, closeErrorBox, convert, openPage, typeInto, useBrowserAndServer,
 } from './browser.mjs';
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
-after(async () => {
-  await server?.close();
-  await closeBrowser?.();
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 async function open(viewport) {

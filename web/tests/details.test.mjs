@@ -4,29 +4,22 @@
 // twice its size; a print holds everything, with nothing cut.
 //
 //   node --test web/tests/details.test.mjs     (after scripts/web.sh --build-only)
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  checkBuilt, closeErrorBox, convert, detailsText, launchBrowser, onlyIn, openPage, servePage,
+  closeErrorBox, convert, detailsText, onlyIn, openPage, useBrowserAndServer,
 } from './browser.mjs';
 
 const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
-after(async () => {
-  await server?.close();
-  await closeBrowser?.();
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 const phone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };

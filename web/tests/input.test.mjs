@@ -4,29 +4,24 @@
 // 1 MiB limit of a box and the bad character scrolled into view.
 //
 //   node --test web/tests/input.test.mjs      (after scripts/web.sh --build-only)
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  checkBuilt, closeErrorBox, convert, fileUrl, launchBrowser, openPage, servePage, typeInto,
+  closeErrorBox, convert, fileUrl, openPage, typeInto, useBrowserAndServer,
 } from './browser.mjs';
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 const contexts = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
 after(async () => {
   for (const context of contexts) await context.close();
-  await server?.close();
-  await closeBrowser?.();
+});
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 // A tab in a browser context of its own: its storage starts empty and is shared only with the

@@ -8,7 +8,7 @@
 //   RADIXCONV_CLI=build/cli/radixconv-cli       the native command line (that path by default)
 //   RADIXCONV_SCREENSHOTS=<folder>              where the 360 px picture goes (default: a
 //                                               temporary folder, printed)
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync } from 'node:fs';
@@ -16,27 +16,19 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, closeErrorBox, convert, detailsText, engine, fileUrl, launchBrowser, onlyIn, openPage, repository,
-  servePage,
-  typeInto,
+  closeErrorBox, convert, detailsText, engine, fileUrl, onlyIn, openPage, repository, typeInto,
+  useBrowserAndServer,
 } from './browser.mjs';
 
 const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
-after(async () => {
-  await server?.close();
-  await closeBrowser?.();
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 // A page from the test server (or another address), recorded until the end of the file, when

@@ -2,27 +2,20 @@
 // message, the status line under the result, the result shown stale after an edit or a failed
 // conversion, every digit of a long result visible on a phone, and its copy button. Every
 // expected text is spelled out here.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  checkBuilt, closeErrorBox, convert, launchBrowser, openPage, servePage, typeInto,
+  closeErrorBox, convert, openPage, typeInto, useBrowserAndServer,
 } from './browser.mjs';
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
-after(async () => {
-  await server?.close();
-  await closeBrowser?.();
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 async function open(viewport) {

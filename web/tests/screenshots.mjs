@@ -18,7 +18,7 @@ import { join, resolve } from 'node:path';
 import { PredefinedNetworkConditions } from 'puppeteer-core';
 
 import {
-  checkBuilt, convert, engine, launchBrowser, openPage, repository, serveCompressedPage, servePage,
+  checkBuilt, convert, engine, launchBrowser, openPage, repository, servePage,
   tasksScreenshots,
 } from './browser.mjs';
 
@@ -31,7 +31,7 @@ checkBuilt();
 
 const { browser, close } = await launchBrowser();
 const server = await servePage();
-const compressed = await serveCompressedPage();
+const compressed = await servePage({ compress: true });
 try {
   const desktop = await openPage(browser, server.url, { width: 1024, height: 640 });
   await convert(desktop.page, ['16', '1A,8', '10', '5']);

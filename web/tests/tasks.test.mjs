@@ -7,7 +7,7 @@
 //   RADIXCONV_CLI=build/cli/radixconv-cli       the native command line, asked when it exists
 //   RADIXCONV_SCREENSHOTS=<folder>              where tasks-sheet.png and tasks-key.png go
 //                                               (default: a temporary folder, printed)
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync } from 'node:fs';
@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  checkBuilt, fileUrl, launchBrowser, onlyIn, openTasks, repository, servePage, tasksScreenshots,
+  fileUrl, onlyIn, openTasks, repository, tasksScreenshots, useBrowserAndServer,
 } from './browser.mjs';
 
 const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
@@ -25,19 +25,12 @@ const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli'
 const pinned = readFileSync(join(repository, 'tests', 'cli', 'tasks-seed-7.tsv'), 'utf8');
 
 let browser;
-let closeBrowser;
 let server;
 const opened = [];
 
-before(async () => {
-  checkBuilt();
-  ({ browser, close: closeBrowser } = await launchBrowser());
-  server = await servePage();
-});
-
-after(async () => {
-  await server?.close();
-  await closeBrowser?.();
+useBrowserAndServer((launched, served) => {
+  browser = launched;
+  server = served;
 });
 
 async function open(fragment, url = server.url, viewport) {
