@@ -290,13 +290,14 @@ describe('phones and large text', () => {
       const page = await fullPage(rootFont);
       const layout = await page.evaluate(() => {
         const root = document.documentElement;
-        // Every word of the page's captions on one line: a range over a word has one box.
+        // Every word of the page's captions and of the details' paragraphs on one line: a range over a word has one box.
         const split = [];
-        for (const element of document.querySelectorAll('h1, h2, legend, label, button, #lstHistory a')) {
+        for (const element of document.querySelectorAll('h1, h2, legend, label, button, #lstHistory a, #edDetails p')) {
           if (element.getClientRects().length === 0) continue;
           const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
           for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
-            for (const match of node.data.matchAll(/\S+/g)) {
+            // A line may break after a hyphen ("80-|битное"): the parts are the words.
+            for (const match of node.data.matchAll(/[^\s-]+/g)) {
               const range = document.createRange();
               range.setStart(node, match.index);
               range.setEnd(node, match.index + match[0].length);
@@ -315,8 +316,9 @@ describe('phones and large text', () => {
       assert.ok(layout.clientWidth <= 360 && layout.clientWidth > 320, JSON.stringify(layout));
       if (rootFont) assert.equal(layout.fontSize, rootFont);
       assert.ok(layout.scrollWidth <= layout.clientWidth, JSON.stringify(layout));
-      // A numeral of the history may wrap inside its own entry; no word of the page's captions.
-      assert.deepEqual(layout.split.filter((word) => !/^[0-9A-F,…]+$/.test(word)), []);
+      // A numeral of the history or of the details may wrap inside itself (a full stop after
+      // it included); no word.
+      assert.deepEqual(layout.split.filter((word) => !/^[0-9A-F,…]+[.]?$/.test(word)), []);
     });
   }
 
