@@ -101,8 +101,10 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& v
         value = rtl::Extended(whole);
         return true;
     }
+    // The operations unchecked: the scale is at least base, both sums are below 2^64, so nothing
+    // divides by zero or overflows. They round as the checked ones do.
     const rtl::Extended scale(power::kExact.value[base][count]);
-    value = rtl::ExtAdd(rtl::Extended(whole), rtl::ExtDiv(rtl::Extended(fraction), scale));
+    value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
     return true;
 }
 
