@@ -8,13 +8,13 @@
 static_assert(kClickResultRoom == kResultRoom);
 
 void BoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome) {
-    FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
-                [&boxes](const BoxNumbers& n, std::string& result) {
-                    char digits[kResultRoom];
-                    const std::size_t length = TransformNumberToChars(
-                        n.srcBase, boxes.srcNum, n.trgBase, n.precision, digits);
-                    result.assign(digits, length);
-                });
+    FillOutcome(
+        boxes, outcome, OnOutOfMemory::Throw, [&boxes](const BoxNumbers& n, std::string& result) {
+            char digits[kResultRoom];
+            const std::size_t length =
+                TransformNumberToChars(n.srcBase, boxes.srcNum, n.trgBase, n.precision, digits);
+            result.assign(digits, length);
+        });
 }
 
 std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out) {
@@ -29,10 +29,10 @@ std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out
 }
 
 void ExactBoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome) {
-    FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
-                [&boxes](const BoxNumbers& n, std::string& result) {
-                    const ExactNumber number = TransformExactStr(
-                        n.srcBase, std::string(boxes.srcNum), n.trgBase, n.precision);
-                    result = number.text + '\t' + ExactStatusText(number);
-                });
+    FillOutcome(
+        boxes, outcome, OnOutOfMemory::Throw, [&boxes](const BoxNumbers& n, std::string& result) {
+            const ExactNumber number =
+                TransformExactStr(n.srcBase, std::string(boxes.srcNum), n.trgBase, n.precision);
+            result = number.text + '\t' + ExactStatusText(number);
+        });
 }

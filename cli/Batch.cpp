@@ -71,9 +71,11 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, kMos
     for (;;) {
         // memchr rather than find: the same search without find's checks around it.
         const auto size = static_cast<std::size_t>(end - at);
-        const auto* tab = size == 0 ? nullptr : static_cast<const char*>(std::memchr(at, '\t', size));
+        const auto* tab =
+            size == 0 ? nullptr : static_cast<const char*>(std::memchr(at, '\t', size));
         const char* const fieldEnd = tab == nullptr ? end : tab;
-        if (count < kMost) fields[count] = std::string_view(at, static_cast<std::size_t>(fieldEnd - at));
+        if (count < kMost)
+            fields[count] = std::string_view(at, static_cast<std::size_t>(fieldEnd - at));
         ++count;
         if (tab == nullptr) return count;
         at = tab + 1;

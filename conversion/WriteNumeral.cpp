@@ -97,10 +97,12 @@ constexpr std::array<char, kWidth * kCount + kWidth> MakeGroups(Digit digit) {
 
 constexpr auto kBinaryGroups = MakeGroups<8, 256>(
     [](std::size_t byte, std::size_t i) { return (byte >> (7 - i)) & 1u ? '1' : '0'; });
-constexpr auto kHexGroups = MakeGroups<2, 256>(
-    [](std::size_t byte, std::size_t i) { return digits::kChars[i == 0 ? byte >> 4 : byte & 15u]; });
-constexpr auto kDecimalGroups = MakeGroups<2, 100>(
-    [](std::size_t value, std::size_t i) { return digits::kChars[i == 0 ? value / 10 : value % 10]; });
+constexpr auto kHexGroups = MakeGroups<2, 256>([](std::size_t byte, std::size_t i) {
+    return digits::kChars[i == 0 ? byte >> 4 : byte & 15u];
+});
+constexpr auto kDecimalGroups = MakeGroups<2, 100>([](std::size_t value, std::size_t i) {
+    return digits::kChars[i == 0 ? value / 10 : value % 10];
+});
 
 // Copies the last `count` digits (1..kWidth) of the group for `value` to `out`, as a store of a
 // whole group: the kWidth - count bytes after them are written too, with characters of no
@@ -151,7 +153,8 @@ std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* out) {
     if (IsSmallPowerOfTwo(base)) {
         // Their number is known beforehand, so they go in place from the first.
         const auto bits = static_cast<unsigned>(std::countr_zero(base));
-        const std::size_t length = (static_cast<unsigned>(std::bit_width(v | 1u)) + bits - 1) / bits;
+        const std::size_t length =
+            (static_cast<unsigned>(std::bit_width(v | 1u)) + bits - 1) / bits;
         if (bits == 1) return WriteByteGroups<8>(v, length, kBinaryGroups, out);
         if (bits == 4) return WriteByteGroups<2>(v, length, kHexGroups, out);
         const unsigned mask = base - 1u;
@@ -220,7 +223,8 @@ std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t prec
     // While a product can reach 2^64 it may round: one step at a time, as the extended real
     // rounds it.
     const int guard = std::bit_width(base);  // base < 2^guard
-    for (; n > 0 && f.m != 0 && f.s > 64 - guard; --n) out[length++] = DigitChar(NextDigit(f, base));
+    for (; n > 0 && f.m != 0 && f.s > 64 - guard; --n)
+        out[length++] = DigitChar(NextDigit(f, base));
     if (n == 0 || f.m == 0) return length;
     // From here on f.m * base < 2^s * 2^guard <= 2^64: no product rounds, s stays, and each
     // digit is the product's bits above s.
@@ -287,8 +291,7 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
 void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                         std::uint8_t precision, std::string& result) {
     char buffer[kResultRoom];
-    const std::size_t length =
-        TransformNumberToChars(srcBase, srcText, trgBase, precision, buffer);
+    const std::size_t length = TransformNumberToChars(srcBase, srcText, trgBase, precision, buffer);
     // The source's storage becomes the result's: a caller that hands its text over and takes
     // the result back converts line after line without allocating.
     srcText.assign(buffer, length);
