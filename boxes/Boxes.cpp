@@ -34,7 +34,19 @@ std::uint8_t NumberBoxToByte(std::string_view text, BoxName box) {
 
 }  // namespace
 
-BoxNumbers BoxesToNumbers(const BoxTexts& boxes) {
+BoxNumbers BoxesToNumbers(const BoxViews& boxes) {
+    // Three plain decimals, the usual boxes, are read at once: none can fail, so the order does
+    // not show.
+    std::int32_t plainPrecision = 0;
+    std::int32_t plainTrgBase = 0;
+    std::int32_t plainSrcBase = 0;
+    if (rtl::ReadPlainDecimal(boxes.trgPrecision, plainPrecision) &&
+        rtl::ReadPlainDecimal(boxes.trgBase, plainTrgBase) &&
+        rtl::ReadPlainDecimal(boxes.srcBase, plainSrcBase)) {
+        // Reduction modulo 256, as BoxToByte reduces.
+        return {static_cast<std::uint8_t>(plainPrecision), static_cast<std::uint8_t>(plainTrgBase),
+                static_cast<std::uint8_t>(plainSrcBase)};
+    }
     // Separate statements: the order of the reads is the behaviour.
     const std::uint8_t precision = NumberBoxToByte(boxes.trgPrecision, BoxName::TrgPrecision);
     const std::uint8_t trgBase = NumberBoxToByte(boxes.trgBase, BoxName::TrgBase);

@@ -17,6 +17,27 @@ struct BoxTexts {
     std::string trgPrecision;
 };
 
+// The four box texts where they lie, for a reader that needs no copy of them (the batch reads
+// them in its input block). The texts of a BoxTexts view as one.
+//   BoxViews(BoxTexts{"16", "1A,8", "10", "5"}).trgBase -> "10"
+struct BoxViews {
+    std::string_view srcBase;
+    std::string_view srcNum;
+    std::string_view trgBase;
+    std::string_view trgPrecision;
+
+    BoxViews() = default;
+    BoxViews(std::string_view srcBaseText, std::string_view srcNumText,
+             std::string_view trgBaseText, std::string_view trgPrecisionText)
+        : srcBase(srcBaseText),
+          srcNum(srcNumText),
+          trgBase(trgBaseText),
+          trgPrecision(trgPrecisionText) {}
+    // Implicit: every reader of the boxes takes typed boxes as well.
+    BoxViews(const BoxTexts& boxes)
+        : BoxViews(boxes.srcBase, boxes.srcNum, boxes.trgBase, boxes.trgPrecision) {}
+};
+
 // The four input boxes, for saying which one an error comes from.
 enum class BoxName { SrcBase, SrcNum, TrgBase, TrgPrecision };
 
@@ -52,7 +73,7 @@ struct BoxNumbers {
     std::uint8_t trgBase;
     std::uint8_t srcBase;
 };
-BoxNumbers BoxesToNumbers(const BoxTexts& boxes);
+BoxNumbers BoxesToNumbers(const BoxViews& boxes);
 
 // The most characters a box takes, counted in UTF-16 units (as the window's boxes and a page's
 // input elements count them): 1 MiB. A paste, a drop or a key that would pass it is refused whole.

@@ -1,21 +1,34 @@
 #include "boxes/Outcome.h"
 
-#include <utility>
+#include <string>
 
 #include "conversion/Conversion.h"
 #include "exact/Exact.h"
 
-void BoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
+static_assert(kClickResultRoom == kResultRoom);
+
+void BoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome) {
     FillOutcome(
         boxes, outcome, OnOutOfMemory::Throw, [&boxes](const BoxNumbers& n, std::string& result) {
-            // The copy goes into the result's own storage and comes back to it as the result: the
-            // numeral stays in its box, and nothing is allocated once both have grown.
-            result.assign(boxes.srcNum);
-            TransformNumberStr(n.srcBase, std::move(result), n.trgBase, n.precision, result);
+            char digits[kResultRoom];
+            const std::size_t length =
+                TransformNumberToChars(n.srcBase, boxes.srcNum, n.trgBase, n.precision, digits);
+            result.assign(digits, length);
         });
 }
 
-void ExactBoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome) {
+std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out) {
+    std::size_t length = 0;
+    outcome.numbers.reset();
+    outcome.fault = FaultOfStep(OnOutOfMemory::Throw, boxes.srcNum, [&] {
+        outcome.numbers = BoxesToNumbers(boxes);
+        const BoxNumbers& n = *outcome.numbers;
+        length = TransformNumberToChars(n.srcBase, boxes.srcNum, n.trgBase, n.precision, out);
+    });
+    return outcome.fault ? 0 : length;
+}
+
+void ExactBoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome) {
     FillOutcome(boxes, outcome, OnOutOfMemory::Throw,
                 [&boxes](const BoxNumbers& n, std::string& result) {
                     // The number is written in the result's own storage and comes back to it

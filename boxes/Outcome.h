@@ -6,6 +6,7 @@
 //   {"10", "1,2,3", "2", "5"} -> numbers {5, 2, 10}, fault {"DigitToInt. …!", SrcNum, 3}
 //   {"q", "1", "10", "abc"}   -> no numbers, fault {"'abc' is not a valid integer value.",
 //                                TrgPrecision}: the precision is read first
+#include <cstddef>
 #include <exception>
 #include <new>
 #include <optional>
@@ -50,7 +51,7 @@ std::optional<ClickFault> FaultOfStep(OnOutOfMemory onOutOfMemory, std::string_v
 // they are; any error on the way becomes outcome.fault, its character counted in boxes.srcNum,
 // and the result is then empty.
 template <class Convert>
-void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, OnOutOfMemory onOutOfMemory,
+void FillOutcome(const BoxViews& boxes, ClickOutcome& outcome, OnOutOfMemory onOutOfMemory,
                  Convert&& convert) {
     outcome.numbers.reset();
     outcome.fault = FaultOfStep(onOutOfMemory, boxes.srcNum, [&] {
@@ -60,15 +61,28 @@ void FillOutcome(const BoxTexts& boxes, ClickOutcome& outcome, OnOutOfMemory onO
     if (outcome.fault) outcome.result.clear();
 }
 
-// The click for a caller that converts line after line without allocating (the batch): `outcome`
-// is filled in place, reusing its storage. The conversion works on a copy of the numeral made in
-// outcome.result's storage, so the numeral stays in its box for the fault to name its character;
-// a line that converts allocates nothing once the two strings have grown to its length. Memory
-// running out is thrown.
+// The click for a caller that converts line after line without allocating (the batch), on box
+// texts where they lie (a BoxTexts views as them): `outcome` is filled in place, reusing its
+// storage, and a line that converts allocates nothing once outcome.result has grown to its
+// length. The boxes stay as they are, for the fault to name its character. Memory running out
+// is thrown.
 //   {"16", "1A,8", "10", "5"} -> outcome.result == "26,5", boxes.srcNum still "1A,8"
-void BoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome);
+void BoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome);
+
+// The room BoxesToChars needs: the longest result of the default conversion (63 binary digits
+// of the integer part, the comma and 255 fraction digits) and 7 bytes more, which it may write
+// past the result's end.
+inline constexpr std::size_t kClickResultRoom = 63 + 1 + 255 + 7;
+
+// BoxesToOutcome with the result written at `out` (room for kClickResultRoom bytes) rather than
+// into outcome.result, which stays as it was: the batch writes the digits straight into its
+// output block. Returns the result's length, the bytes after it undefined; after a fault, 0,
+// outcome.fault saying it and every byte at `out` undefined.
+//   ({"16", "1A,8", "10", "5"}, outcome, out) -> 4, out holds "26,5", no fault
+//   ({"16", "1G", "10", "5"}, outcome, out)   -> 0, outcome.fault {"DigitToInt. …!", SrcNum, 1}
+std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out);
 
 // The same line in the exact mode: outcome.result is the exact result, a TAB, its status line.
 //   {"10", "0,(3)", "3", "5"} -> outcome.result == "0,1\tточно"
 //   {"10", "0,1", "3", "3"}   -> outcome.result == "0,002\tотсечено, следующая цифра 2"
-void ExactBoxesToOutcome(const BoxTexts& boxes, ClickOutcome& outcome);
+void ExactBoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -59,6 +60,28 @@ std::string_view ForeignEncoding(std::string_view first) {
     return {};
 }
 
+// Splits `line` at its TABs: the first fields go into `fields`, as many as it holds; returns
+// the number of fields, one more than the TABs.
+//   "16\t1A,8\t10\t5" -> 4: "16", "1A,8", "10", "5"      "" -> 1: ""
+template <std::size_t kMost>
+std::size_t SplitFields(std::string_view line, std::array<std::string_view, kMost>& fields) {
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    std::size_t count = 0;
+    for (;;) {
+        // memchr rather than find: the same search without find's checks around it.
+        const auto size = static_cast<std::size_t>(end - at);
+        const auto* tab =
+            size == 0 ? nullptr : static_cast<const char*>(std::memchr(at, '\t', size));
+        const char* const fieldEnd = tab == nullptr ? end : tab;
+        if (count < kMost)
+            fields[count] = std::string_view(at, static_cast<std::size_t>(fieldEnd - at));
+        ++count;
+        if (tab == nullptr) return count;
+        at = tab + 1;
+    }
+}
+
 class LineConverter {
 public:
     LineConverter(Output& out, LineConversion conversion, const NoteFunction& note)
@@ -78,15 +101,7 @@ public:
 
         std::array<std::string_view, 5> fields;
         const std::size_t expected = checking_ ? 5 : 4;
-        std::size_t count = 0;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find('\t', start);
-            if (count < fields.size()) fields[count] = line.substr(start, tab - start);
-            ++count;
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
+        const std::size_t count = SplitFields(line, fields);
         if (count != expected) {
             fail((checking_ ? "В строке должно быть 5 полей, разделённых табуляцией, а их "
                             : "В строке должно быть 4 поля, разделённых табуляцией, а их ") +
@@ -98,13 +113,22 @@ public:
             return;
         }
 
-        boxes_.srcBase.assign(fields[0]);
-        boxes_.srcNum.assign(fields[1]);
-        boxes_.trgBase.assign(fields[2]);
-        boxes_.trgPrecision.assign(fields[3]);
-        // Memory running out is thrown, not this line's fault: the batch ends with its own
-        // status.
-        conversion_(boxes_, outcome_);
+        // The boxes are read where they lie, in the input. Memory running out is thrown, not
+        // this line's fault: the batch ends with its own status.
+        const BoxViews boxes(fields[0], fields[1], fields[2], fields[3]);
+        if (conversion_ == BoxesToOutcome) {
+            // The default conversion writes its digits straight into the output block.
+            char* at = out_.room(kClickResultRoom + 1);
+            const std::size_t length = BoxesToChars(boxes, outcome_, at);
+            if (length != 0) {
+                at[length] = '\n';
+                out_.commit(length + 1);
+                if (out_.isTerminal()) out_.flush();
+                return;
+            }
+        } else {
+            conversion_(boxes, outcome_);
+        }
         if (outcome_.fault) {
             fail(outcome_.fault->text);
             if (outcome_.fault->position) noteBadCharacter(fields[1], *outcome_.fault);
@@ -135,9 +159,8 @@ public:
         notesLeftOut_ = 0;
     }
 
-    // Gives back the memory of the last line's boxes, outcome and answer.
+    // Gives back the memory of the last line's outcome and answer.
     void releaseBuffers() {
-        boxes_ = BoxTexts{};
         outcome_ = ClickOutcome{};
         answer_ = std::string{};
     }
@@ -215,7 +238,6 @@ private:
     Output& out_;
     LineConversion conversion_;
     const NoteFunction& note_;
-    BoxTexts boxes_;
     ClickOutcome outcome_;
     std::string answer_;
     bool allConverted_ = true;

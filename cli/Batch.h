@@ -48,8 +48,10 @@
 #include "cli/ExitStatus.h"
 #include "cli/Io.h"
 
-// One line's outcome, in place (BoxesToOutcome's consuming form and its like).
-using LineConversion = void (*)(const BoxTexts& boxes, ClickOutcome& outcome);
+// One line's outcome, in place, from the box texts where they lie in the input (BoxesToOutcome
+// and its like). The default, BoxesToOutcome, is taken in its form that writes the digits
+// straight into the output block (BoxesToChars).
+using LineConversion = void (*)(const BoxViews& boxes, ClickOutcome& outcome);
 
 // The longest line read: 16 MiB, far above a numeral of a million digits and far below what
 // would strain memory. The newline is not counted; a CR before it is.

@@ -7,9 +7,11 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -66,33 +68,43 @@ Output::Output(WriteFunction write, std::string what)
     : fd_(-1), write_(std::move(write)), what_(std::move(what)) {}
 
 void Output::writeWholeLines() {
+    const std::string_view buffer(data_.get(), size_);
     std::size_t done = 0;
     // Each write ends at a newline: the last one within a block, or the end of a line longer
     // than a block.
-    while (buffer_.size() - done >= kBlockSize) {
-        std::size_t end = buffer_.rfind('\n', done + kBlockSize - 1);
-        if (end == std::string::npos || end < done) end = buffer_.find('\n', done);
-        if (end == std::string::npos) break;
-        const std::string_view lines(buffer_.data() + done, end + 1 - done);
+    while (buffer.size() - done >= kBlockSize) {
+        std::size_t end = buffer.rfind('\n', done + kBlockSize - 1);
+        if (end == std::string_view::npos || end < done) end = buffer.find('\n', done);
+        if (end == std::string_view::npos) break;
+        const std::string_view lines = buffer.substr(done, end + 1 - done);
         done = end + 1;
         try {
             writeAll(lines);
         } catch (...) {
             // After a failure nothing is written again, not even by a later flush.
-            buffer_.clear();
+            size_ = 0;
             throw;
         }
     }
-    buffer_.erase(0, done);
+    // The unfinished line moves to the front.
+    std::memmove(data_.get(), data_.get() + done, size_ - done);
+    size_ -= done;
 }
 
 void Output::flush() {
-    if (buffer_.empty()) return;
+    if (size_ == 0) return;
     // Emptied first: after a failure nothing is written again, not even by a later flush.
-    std::string data = std::exchange(buffer_, {});
-    writeAll(data);
-    buffer_ = std::move(data);  // keeps the block's storage
-    buffer_.clear();
+    const std::size_t size = std::exchange(size_, 0);
+    writeAll(std::string_view(data_.get(), size));
+}
+
+void Output::grow(std::size_t size) {
+    // At least two blocks, so that a block's worth of short lines never moves; then doubling.
+    const std::size_t capacity = std::max({2 * kBlockSize, 2 * capacity_, size_ + size});
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
+    data_ = std::move(data);
+    capacity_ = capacity;
 }
 
 void Output::writeAll(std::string_view data) {

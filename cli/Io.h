@@ -10,8 +10,10 @@
 //   Input in(0, "чтение стандартного ввода"); in.read(block, size)
 //     from a folder          throws EIoError "чтение стандартного ввода: Is a directory"
 //     from a non-blocking pipe with nothing in it yet: waits (poll) for the data or the end
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,13 +57,25 @@ public:
     Output(WriteFunction write, std::string what);
 
     void put(std::string_view text) {
-        buffer_.append(text);
-        if (buffer_.size() >= kBlockSize) writeWholeLines();
+        std::copy(text.begin(), text.end(), room(text.size()));
+        commit(text.size());
+    }
+    // Room for `size` more bytes after what is buffered, for a writer that makes its text in
+    // place (the batch's digits): it writes at most `size` bytes there, then commit() takes the
+    // ones written, as put() would. Whatever is not taken is overwritten by the next text.
+    //   char* at = room(320); at[0] = '5'; at[1] = '\n'; commit(2)   -> as put("5\n")
+    char* room(std::size_t size) {
+        if (capacity_ - size_ < size) grow(size);
+        return data_.get() + size_;
+    }
+    void commit(std::size_t size) {
+        size_ += size;
+        if (size_ >= kBlockSize) writeWholeLines();
     }
     // Writes out what is buffered; throws EIoError or EOutputClosed. Every text put ends with a
     // newline, so this too writes whole lines.
     void flush();
-    bool hasPending() const { return !buffer_.empty(); }
+    bool hasPending() const { return size_ != 0; }
     // A terminal wants every line at once; a file or a pipe large blocks.
     bool isTerminal() const { return terminal_; }
 
@@ -73,12 +87,16 @@ private:
     // line alone), keeping an unfinished line.
     void writeWholeLines();
     void writeAll(std::string_view data);
+    // Makes the buffer hold at least `size` bytes more than it does.
+    void grow(std::size_t size);
 
     int fd_;
     WriteFunction write_;
     std::string what_;
     bool terminal_ = false;
-    std::string buffer_;
+    std::unique_ptr<char[]> data_;  // the buffer: size_ bytes in use, capacity_ allocated
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
 };
 
 // Checked input. read() retries an interrupted read and waits out EAGAIN on a non-blocking

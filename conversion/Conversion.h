@@ -3,8 +3,10 @@
 // extended real. Digits are "0"-"9" and "A"-"F" (either case on input, capitals on output);
 // the fraction follows a comma ','. Bases and the precision are 8-bit values.
 // Every routine reports failure only by throwing; none keeps any state.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rtl/Extended.h"
 
@@ -49,3 +51,21 @@ rtl::Extended NradixStrToNumber(std::string text, std::uint8_t base);
 // more (target bases above 16).
 void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
                         std::uint8_t precision, std::string& result);
+
+// The longest text TransformNumberStr makes: 63 binary digits of the integer part, the comma and
+// 255 fraction digits.
+inline constexpr std::size_t kLongestResult = 63 + 1 + 255;
+
+// The room TransformNumberToChars needs: the longest result and 7 bytes more, since it stores
+// whole groups of digits and may write up to 7 bytes past the result's end.
+inline constexpr std::size_t kResultRoom = kLongestResult + 7;
+
+// TransformNumberStr for a caller that converts numeral after numeral (the batch): the source is
+// read where it lies, and the result is written at `out`, which has room for kResultRoom bytes;
+// its length is returned (never 0), and the bytes after it are undefined. The same digits and
+// the same errors, in the same order. After a throw all the bytes at `out` are undefined: a
+// caller keeps them only on a return.
+//   TransformNumberToChars(16, "1A,8", 10, 5, out) -> 4, out holds "26,5"
+//   TransformNumberToChars(2, "1", 1, 0, out)      throws "TransformNumberStr. ...!"
+std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcText,
+                                   std::uint8_t trgBase, std::uint8_t precision, char* out);

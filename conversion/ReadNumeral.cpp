@@ -1,5 +1,7 @@
 #include "conversion/ReadNumeral.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,14 +15,6 @@
 
 namespace {
 
-// NumeralDigitToInt without the call for a good digit of a base of 2 or more. Anything else goes
-// to NumeralDigitToInt itself, so the error, its message and its position are its own.
-std::uint8_t DigitAt(const DigitRun& d, std::size_t i, std::uint8_t base) {
-    const std::uint8_t value = digits::kValues[static_cast<unsigned char>(d.text[i])];
-    if (value >= base) return NumeralDigitToInt(d.text, i, base);
-    return value;
-}
-
 // True when SumOfTerms of these digits never rounds: n digits in `base` stay below base^n,
 // which is below 2^64, so every power, term and partial sum is an integer the extended real
 // holds exactly, and no power can overflow before a digit is read.
@@ -29,11 +23,17 @@ bool SumIsExact(const DigitRun& digits, std::uint8_t base) {
 }
 
 // SumOfTerms where SumIsExact: the same integer, by Horner's rule in 64-bit integers. The digits
-// are checked in the same order, so the same digit fails first.
+// are checked in the same order, so the same digit fails first; a good digit of a base of 2 or
+// more is read without a call, anything else goes to NumeralDigitToInt, whose error it is.
 std::uint64_t ExactSum(const DigitRun& digits, std::uint8_t base) {
+    // The run's bounds in locals: the loop keeps them in registers.
+    const std::string_view text = digits.text;
+    const std::size_t end = digits.end;
     std::uint64_t sum = 0;
-    for (std::size_t i = digits.begin; i < digits.end; ++i)
-        sum = sum * base + DigitAt(digits, i, base);
+    for (std::size_t i = digits.begin; i < end; ++i) {
+        const std::uint8_t value = digits::kValues[static_cast<unsigned char>(text[i])];
+        sum = sum * base + (value < base ? value : NumeralDigitToInt(text, i, base));
+    }
     return sum;
 }
 
@@ -42,16 +42,85 @@ rtl::Extended PartValue(const DigitRun& digits, std::uint8_t base) {
     return SumOfTerms(digits, base, PowerOfBase);
 }
 
+// PowerOfBase(base, digits.size()), from the table where it stays below 2^64.
+rtl::Extended ScaleOf(const DigitRun& digits, std::uint8_t base) {
+    if (SumIsExact(digits, base)) return rtl::Extended(power::kExact.value[base][digits.size()]);
+    return PowerOfBase(base, digits.size());
+}
+
+// Reads the digits of `base` (2 or more) from `at` on, up to `end` or the first byte that is no
+// such digit, into `sum` by Horner's rule in 64-bit integers (wrapping past 2^64: the caller
+// bounds the count). Returns where it stopped. Two digits a step, so that a step's two products
+// need not wait for each other.
+const char* ReadDigits(const char* at, const char* end, std::uint8_t base, std::uint64_t& sum) {
+    const unsigned b = base;
+    const std::uint64_t square = std::uint64_t{b} * b;
+    std::uint64_t s = 0;
+    for (; end - at >= 2; at += 2) {
+        const unsigned high = digits::kValues[static_cast<unsigned char>(at[0])];
+        const unsigned low = digits::kValues[static_cast<unsigned char>(at[1])];
+        if (high >= b || low >= b) break;
+        s = s * square + (high * b + low);
+    }
+    for (; at != end; ++at) {
+        const unsigned digit = digits::kValues[static_cast<unsigned char>(*at)];
+        if (digit >= b) break;
+        s = s * b + digit;
+    }
+    sum = s;
+    return at;
+}
+
+// The value of a numeral whose parts each sum exactly (SumIsExact) and hold digits of the base
+// only, read in one pass: the same bits as the general reading below, which takes every other
+// numeral (and so raises every error). False where this one does not apply.
+bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
+    if (base < 2) return false;
+    const std::size_t limit = power::kExact.limit[base];
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    // Reading stops after limit + 1 digits: past the limit the sum is not exact.
+    const auto bounded = [&](const char* from) {
+        return from + std::min(static_cast<std::size_t>(end - from), limit + 1);
+    };
+    std::uint64_t whole = 0;
+    const char* at = ReadDigits(begin, bounded(begin), base, whole);
+    if (static_cast<std::size_t>(at - begin) > limit) return false;
+    if (at == end) {
+        value = rtl::Extended(whole);
+        return true;
+    }
+    if (*at != ',') return false;
+    const char* const fractionBegin = at + 1;
+    std::uint64_t fraction = 0;
+    at = ReadDigits(fractionBegin, bounded(fractionBegin), base, fraction);
+    const auto count = static_cast<std::size_t>(at - fractionBegin);
+    if (at != end || count > limit) return false;
+    // Without fraction digits the fraction is 0 / 1, and adding it changes no bit.
+    if (count == 0) {
+        value = rtl::Extended(whole);
+        return true;
+    }
+    // The operations unchecked: the scale is at least base, both sums are below 2^64, so nothing
+    // divides by zero or overflows. They round as the checked ones do.
+    const rtl::Extended scale(power::kExact.value[base][count]);
+    value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
+    return true;
+}
+
 }  // namespace
 
 rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base) {
     if (text.empty()) throw rtl::Exception(messages::kNoNumber);
+    rtl::Extended value;
+    if (ReadExactNumeral(text, base, value)) return value;
 
     const NumeralRuns runs = SplitNumeral(text);
     const rtl::Extended intValue = PartValue(runs.integer, base);
+    // Without fraction digits the fraction is 0 / 1, and adding it changes no bit.
+    if (runs.fraction.size() == 0) return intValue;
     const rtl::Extended fracNumerator = PartValue(runs.fraction, base);
-    const rtl::Extended fracValue =
-        rtl::ExtDiv(fracNumerator, PowerOfBase(base, runs.fraction.size()));
+    const rtl::Extended fracValue = rtl::ExtDiv(fracNumerator, ScaleOf(runs.fraction, base));
     return rtl::ExtAdd(intValue, fracValue);
 }
 

@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "conversion/Checks.h"
 #include "conversion/Conversion.h"
@@ -66,7 +69,7 @@ std::uint64_t NextDigit(Fraction& f, std::uint8_t base) {
 }
 
 // The same for a base 2^bits: the product is the significand moved left, never rounded.
-std::uint64_t NextDigitPowerOfTwo(Fraction& f, int bits) {
+std::uint64_t NextDigitPowerOfTwo(Fraction& f, unsigned bits) {
     f.s -= bits;
     if (f.s >= 64) return 0;
     if (f.s <= 0) {
@@ -79,58 +82,193 @@ std::uint64_t NextDigitPowerOfTwo(Fraction& f, int bits) {
     return digit;
 }
 
-// The longest result: 63 binary integer digits, the comma, 255 fraction digits.
-constexpr std::size_t kMaxResult = 63 + 1 + 255;
+// The digits of every byte in base 2 (eight) and in base 16 (two), most significant first, and
+// of every number below 100 in base 10 (two): a writer takes a group at a time. Each table is
+// one run of characters with room after its last group, so that a copy of a whole group may
+// start inside one (see CopyGroup).
+template <std::size_t kWidth, std::size_t kCount, class Digit>
+constexpr std::array<char, kWidth * kCount + kWidth> MakeGroups(Digit digit) {
+    std::array<char, kWidth * kCount + kWidth> table{};
+    for (std::size_t value = 0; value < kCount; ++value) {
+        for (std::size_t i = 0; i < kWidth; ++i) table[value * kWidth + i] = digit(value, i);
+    }
+    return table;
+}
+
+constexpr auto kBinaryGroups = MakeGroups<8, 256>(
+    [](std::size_t byte, std::size_t i) { return (byte >> (7 - i)) & 1u ? '1' : '0'; });
+constexpr auto kHexGroups = MakeGroups<2, 256>([](std::size_t byte, std::size_t i) {
+    return digits::kChars[i == 0 ? byte >> 4 : byte & 15u];
+});
+constexpr auto kDecimalGroups = MakeGroups<2, 100>([](std::size_t value, std::size_t i) {
+    return digits::kChars[i == 0 ? value / 10 : value % 10];
+});
+
+// Copies the last `count` digits (1..kWidth) of the group for `value` to `out`, as a store of a
+// whole group: the kWidth - count bytes after them are written too, with characters of no
+// meaning, which the next group or the caller's room takes.
+template <std::size_t kWidth, std::size_t kSize>
+void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, std::size_t count,
+               char* out) {
+    std::memcpy(out, groups.data() + value * kWidth + (kWidth - count), kWidth);
+}
 
 bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
 
-// Integer digits of v in `base` (2 or more), least significant first, written from the end of
-// `out` backwards: at most 63 steps, since v < 2^63. The values are non-negative, so unsigned
-// division gives the signed quotient and remainder. Up to base 16 no digit can lack a character,
-// so only larger bases check. Returns the number of digits, which end at `end`.
-std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* end) {
-    char* start = end;
+// The digits of v in base 2^(8 / kWidth) (2 or 16), a byte to a group of kWidth digits, from
+// the most significant: `length` of them (v has no digits above those). Returns `length`.
+template <std::size_t kWidth, std::size_t kSize>
+std::size_t WriteByteGroups(std::uint64_t v, std::size_t length,
+                            const std::array<char, kSize>& groups, char* out) {
+    // The first group holds what is left over above the whole bytes: 1..kWidth digits.
+    const std::size_t first = (length - 1) % kWidth + 1;
+    std::size_t shift = (length - first) / kWidth * 8;
+    CopyGroup<kWidth>(groups, static_cast<std::size_t>(v >> shift), first, out);
+    char* at = out + first;
+    while (shift != 0) {
+        shift -= 8;
+        CopyGroup<kWidth>(groups, static_cast<std::size_t>((v >> shift) & 0xFFu), kWidth, at);
+        at += kWidth;
+    }
+    return length;
+}
+
+// Integer digits of v in base 10 or another base from 3 to 16, least significant first, written
+// from `end` backwards; returns where they start. A base known here divides by multiplying.
+template <std::uint8_t kBase>
+char* WriteDigitsDown(std::uint64_t v, std::uint8_t base, char* end) {
+    const std::uint64_t divisor = kBase != 0 ? kBase : base;
+    do {
+        const std::uint64_t q = v / divisor;
+        *--end = digits::kChars[v - q * divisor];
+        v = q;
+    } while (v != 0);
+    return end;
+}
+
+// Integer digits of v in `base` (2 or more) at `out`: at most 63 of them, since v < 2^63. The
+// values are non-negative, so unsigned division gives the signed quotient and remainder. Up to
+// base 16 no digit can lack a character, so only larger bases check. Returns their number.
+std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* out) {
     if (IsSmallPowerOfTwo(base)) {
-        const int bits = std::countr_zero(base);
+        // Their number is known beforehand, so they go in place from the first.
+        const auto bits = static_cast<unsigned>(std::countr_zero(base));
+        const std::size_t length =
+            (static_cast<unsigned>(std::bit_width(v | 1u)) + bits - 1) / bits;
+        if (bits == 1) return WriteByteGroups<8>(v, length, kBinaryGroups, out);
+        if (bits == 4) return WriteByteGroups<2>(v, length, kHexGroups, out);
         const unsigned mask = base - 1u;
-        do {
-            *--start = digits::kChars[v & mask];
-            v >>= bits;
-        } while (v != 0);
+        for (char* at = out + length; at != out; v >>= bits) *--at = digits::kChars[v & mask];
+        return length;
+    }
+    char text[64];
+    char* const end = std::end(text);
+    char* start = nullptr;
+    if (base == 10) {
+        start = WriteDigitsDown<10>(v, base, end);
     } else if (base <= 16) {
-        do {
-            const std::uint64_t q = v / base;
-            *--start = digits::kChars[v - q * base];
-            v = q;
-        } while (v != 0);
+        start = WriteDigitsDown<0>(v, base, end);
     } else {
+        start = end;
         do {
             *--start = DigitChar(v % base);
             v /= base;
         } while (v != 0);
     }
-    return static_cast<std::size_t>(end - start);
+    const auto length = static_cast<std::size_t>(end - start);
+    std::memcpy(out, start, length);
+    return length;
+}
+
+// The fraction digits of a base 2^bits for the bits of t from the top, `count` of them: for
+// bases 2 and 16 a byte of t at a time, so that up to 7 bytes after them are written too.
+std::size_t WriteFractionBits(std::uint64_t t, unsigned bits, std::size_t count, char* out) {
+    if (bits == 1 || bits == 4) {
+        const std::size_t width = 8 / bits;
+        for (std::size_t done = 0; done < count; done += width, t <<= 8) {
+            if (bits == 1) {
+                CopyGroup<8>(kBinaryGroups, static_cast<std::size_t>(t >> 56), 8, out + done);
+            } else {
+                CopyGroup<2>(kHexGroups, static_cast<std::size_t>(t >> 56), 2, out + done);
+            }
+        }
+        return count;
+    }
+    for (std::size_t i = 0; i < count; ++i, t <<= bits) out[i] = digits::kChars[t >> (64 - bits)];
+    return count;
 }
 
 // Fraction digits of f in `base` (2 or more), most significant first: at most `precision`
 // steps (255, the largest 8-bit value, even where the expansion never ends), fewer once the
-// remaining fraction is exactly zero. Returns the number of digits written to `out`.
+// remaining fraction is exactly zero. Returns the number of digits written to `out`; up to 7
+// bytes after them may be written too.
 std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t precision, char* out) {
     std::size_t length = 0;
     unsigned n = precision;
     if (IsSmallPowerOfTwo(base)) {
-        const int bits = std::countr_zero(base);
-        for (; n > 0 && f.m != 0; --n) out[length++] = digits::kChars[NextDigitPowerOfTwo(f, bits)];
-    } else {
-        for (; n > 0 && f.m != 0; --n) out[length++] = DigitChar(NextDigit(f, base));
+        const auto bits = static_cast<unsigned>(std::countr_zero(base));
+        // Below 2^-64 the digits begin with zeros, a step at a time until the significand's
+        // bits come.
+        for (; n > 0 && f.m != 0 && f.s > 64; --n)
+            out[length++] = digits::kChars[NextDigitPowerOfTwo(f, bits)];
+        if (n == 0 || f.m == 0) return length;
+        // The rest are the fraction's bits from the top, `bits` to a digit, up to its last one
+        // bit: their number is known beforehand.
+        const std::uint64_t t = f.m << (64 - f.s);
+        const auto significant = static_cast<unsigned>(64 - std::countr_zero(t));
+        const std::size_t count = std::min<std::size_t>(n, (significant + bits - 1) / bits);
+        return length + WriteFractionBits(t, bits, count, out + length);
     }
-    return length;
+
+    // While a product can reach 2^64 it may round: one step at a time, as the extended real
+    // rounds it.
+    const int guard = std::bit_width(base);  // base < 2^guard
+    for (; n > 0 && f.m != 0 && f.s > 64 - guard; --n)
+        out[length++] = DigitChar(NextDigit(f, base));
+    if (n == 0 || f.m == 0) return length;
+    // From here on f.m * base < 2^s * 2^guard <= 2^64: no product rounds, s stays, and each
+    // digit is the product's bits above s.
+    const int s = static_cast<int>(f.s);
+    const std::uint64_t mask = (std::uint64_t{1} << s) - 1;
+    std::uint64_t m = f.m;
+    char* at = out + length;
+    char* const end = at + n;
+    if (base == 10) {
+        // Two digits a step: the product by 100 in 128 bits, whose bits above s are the pair.
+        // Where the fraction ends after the pair's first digit, the second is a 0 not written.
+        while (end - at >= 2) {
+            const rtl::Uint128 p = rtl::Uint128{m} * 100u;
+            const auto low = static_cast<std::uint64_t>(p);
+            const auto high = static_cast<std::uint64_t>(p >> 64);
+            // p >> s, for the s of 1..63 here.
+            const auto pair = static_cast<std::size_t>((high << (64 - s)) | (low >> s));
+            CopyGroup<2>(kDecimalGroups, pair, 2, at);
+            at += 2;
+            m = low & mask;
+            if (m == 0) return static_cast<std::size_t>(at - out) - (pair % 10 == 0 ? 1 : 0);
+        }
+        if (at == end) return static_cast<std::size_t>(at - out);
+    }
+    if (base <= 16) {
+        do {
+            const std::uint64_t p = m * base;
+            *at++ = digits::kChars[p >> s];
+            m = p & mask;
+        } while (m != 0 && at != end);
+    } else {
+        do {
+            const std::uint64_t p = m * base;
+            *at++ = DigitChar(p >> s);
+            m = p & mask;
+        } while (m != 0 && at != end);
+    }
+    return static_cast<std::size_t>(at - out);
 }
 
 }  // namespace
 
-void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
-                        std::uint8_t precision, std::string& result) {
+std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcText,
+                                   std::uint8_t trgBase, std::uint8_t precision, char* out) {
     rtl::ExtendedFpuScope fpu;
 
     // The source is read completely before anything on the target side is checked.
@@ -142,15 +280,18 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
     CheckTargetBase(trgBase);
     if (trgBase == 0) throw rtl::EDivByZero();
 
-    char intDigits[64];
-    std::size_t length = WriteIntegerDigits(v, trgBase, std::end(intDigits));
-    char buffer[kMaxResult];
-    std::memcpy(buffer, std::end(intDigits) - length, length);
+    std::size_t length = WriteIntegerDigits(v, trgBase, out);
     if (f.m != 0) {
-        buffer[length++] = ',';
-        length += WriteFractionDigits(f, trgBase, precision, buffer + length);
+        out[length++] = ',';
+        length += WriteFractionDigits(f, trgBase, precision, out + length);
     }
+    return length;
+}
 
+void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t trgBase,
+                        std::uint8_t precision, std::string& result) {
+    char buffer[kResultRoom];
+    const std::size_t length = TransformNumberToChars(srcBase, srcText, trgBase, precision, buffer);
     // The source's storage becomes the result's: a caller that hands its text over and takes
     // the result back converts line after line without allocating.
     srcText.assign(buffer, length);

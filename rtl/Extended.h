@@ -42,15 +42,37 @@ public:
 
 namespace rtl {
 
-Extended ExtAdd(Extended a, Extended b);  // EOverflow
-Extended ExtSub(Extended a, Extended b);  // EOverflow
-Extended ExtMul(Extended a, Extended b);  // EOverflow
-Extended ExtDiv(Extended a, Extended b);  // EZeroDivide for b == 0, EOverflow
+// The throws of the checked operations, out of line: the operations themselves are inline, since
+// the engine calls them a few times for every numeral.
+[[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowInvalidOp();
+[[noreturn]] void ThrowZeroDivide();
+[[noreturn]] void ThrowDivByZero();
+
+// A result of finite operands: infinite only by overflow.
+inline Extended CheckedResult(Extended r) {
+    if (r.isInf()) ThrowOverflow();
+    if (r.isNaN()) ThrowInvalidOp();
+    return r;
+}
+
+inline Extended ExtAdd(Extended a, Extended b) { return CheckedResult(a.add(b)); }  // EOverflow
+inline Extended ExtSub(Extended a, Extended b) { return CheckedResult(a.sub(b)); }  // EOverflow
+inline Extended ExtMul(Extended a, Extended b) { return CheckedResult(a.mul(b)); }  // EOverflow
+// EZeroDivide for b == 0, EOverflow.
+inline Extended ExtDiv(Extended a, Extended b) {
+    if (b.isZero()) ThrowZeroDivide();
+    return CheckedResult(a.div(b));
+}
 
 // Truncation toward zero into a signed 64-bit integer; EInvalidOp outside its range or for NaN.
-std::int64_t ExtTrunc(Extended x);
+inline std::int64_t ExtTrunc(Extended x) {
+    // Checked before the conversion: out of range, the x87's conversion is undefined.
+    if (!x.fitsInt64()) ThrowInvalidOp();
+    return x.toInt64();
+}
 // x minus its truncation toward zero; exact. Finite x only.
-Extended ExtFrac(Extended x);
+inline Extended ExtFrac(Extended x) { return x.frac(); }
 
 // Signed 64-bit quotient and remainder; EDivByZero for a zero divisor.
 std::int64_t Int64Div(std::int64_t a, std::int64_t b);

@@ -35,6 +35,17 @@ constexpr long Float80Scale(std::uint16_t exponent) {
     return long{exponent == 0 ? std::uint16_t{1} : exponent} - kFloat80Bias - kFloat80FractionBits;
 }
 
+// A finite value truncated toward zero into a signed 64-bit integer, for a value that fits:
+// -2^63 <= value < 2^63 (the caller checks). Both extended reals truncate by it.
+//   {0xA000000000000000, 16384, false} -> 2      2.5
+//   {0x8000000000000000, 16446, true}  -> -2^63
+constexpr std::int64_t Float80ToInt64(Float80 fields) {
+    const long scale = Float80Scale(fields.exponent);  // at most 0 for a value that fits
+    const std::uint64_t magnitude = scale <= -64 ? 0 : fields.significand >> -scale;
+    // Unsigned negation, then the modular conversion: -2^63 comes out right.
+    return static_cast<std::int64_t>(fields.negative ? 0 - magnitude : magnitude);
+}
+
 // A significand of at most 64 bits from RoundToSignificand, and how far it was moved: it stands
 // for significand * 2^drop in the units of the integer it was rounded from.
 struct RoundedSignificand {
@@ -55,6 +66,18 @@ struct RoundedSignificand {
 // Inline, since the fraction digits of a conversion round once per digit through it.
 constexpr RoundedSignificand RoundToSignificand(Uint128 m, long drop, bool sticky) {
     if (drop <= 0) return {static_cast<std::uint64_t>(m << -drop), drop};
+    if (drop < 64 && m >> 64 >> drop == 0) {
+        // The usual case, a product of significands a few bits too wide: the bits dropped and
+        // the half are 64-bit numbers, and the quotient fits in 64 bits.
+        const auto low = static_cast<std::uint64_t>(m);
+        const auto q = static_cast<std::uint64_t>(m >> drop);
+        const std::uint64_t rest = low & ((std::uint64_t{1} << drop) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+        const bool up = rest > half || (rest == half && (sticky || (q & 1u) != 0));
+        if (!up) return {q, drop};
+        if (q == UINT64_MAX) return {std::uint64_t{1} << 63, drop + 1};  // q + 1 is 2^64
+        return {q + 1, drop};
+    }
     Uint128 q = 0;
     Uint128 rest = m;
     Uint128 half = 0;

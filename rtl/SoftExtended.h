@@ -71,12 +71,7 @@ public:
         return f_.negative && f_.exponent == kTwoTo63 && f_.significand == kFloat80IntegerBit;
     }
     // Truncation toward zero; only where fitsInt64().
-    constexpr std::int64_t toInt64() const {
-        const long scale = Float80Scale(f_.exponent);  // at most 0 where fitsInt64()
-        const std::uint64_t magnitude = scale <= -64 ? 0 : f_.significand >> -scale;
-        // Unsigned negation, then the modular conversion: -2^63 comes out right.
-        return static_cast<std::int64_t>(f_.negative ? 0 - magnitude : magnitude);
-    }
+    constexpr std::int64_t toInt64() const { return Float80ToInt64(f_); }
 
 private:
     Float80 f_{0, 0, false};

@@ -35,7 +35,7 @@ std::string NotAnIntegerMessage(std::string_view quoted, std::string_view note) 
     return message;
 }
 
-std::int32_t StrToInt(std::string_view text) {
+std::int32_t StrToIntOfAnyText(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;

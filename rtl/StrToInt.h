@@ -17,7 +17,30 @@
 
 namespace rtl {
 
-std::int32_t StrToInt(std::string_view text);
+// The usual box, read at once: one to nine decimal digits and nothing else (no blank, no sign,
+// no prefix), a value that cannot leave the 32-bit range. True with StrToInt's value, false for
+// any other text, which StrToInt reads by the whole rule.
+//   ReadPlainDecimal("0016", v) -> true, v == 16      ReadPlainDecimal(" 16", v) -> false
+inline bool ReadPlainDecimal(std::string_view text, std::int32_t& value) {
+    if (text.empty() || text.size() > 9) return false;
+    std::int32_t sum = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (digit > 9) return false;
+        sum = sum * 10 + static_cast<std::int32_t>(digit);
+    }
+    value = sum;
+    return true;
+}
+
+// The rule for any text. StrToInt reads the usual box itself, inline, and hands it every other.
+std::int32_t StrToIntOfAnyText(std::string_view text);
+
+inline std::int32_t StrToInt(std::string_view text) {
+    std::int32_t value = 0;
+    if (ReadPlainDecimal(text, value)) return value;
+    return StrToIntOfAnyText(text);
+}
 
 // The message of that EConvertError: the text in single quotes, then the sentence; a `note`, if
 // any, stands between the two.

@@ -114,8 +114,10 @@ public:
     bool isNaN() const { return std::isnan(v_); }
     // -2^63 <= x < 2^63: what a signed 64-bit integer holds after truncation; false for NaN.
     bool fitsInt64() const { return v_ < 0x1p63L && v_ >= -0x1p63L; }
-    // Truncation toward zero; only where fitsInt64(), since casting outside that is undefined.
-    std::int64_t toInt64() const { return static_cast<std::int64_t>(v_); }
+    // Truncation toward zero; only where fitsInt64(). Read from the fields rather than cast: the
+    // cast sets the unit's rounding to truncation and back, two loads of the control word each
+    // time.
+    std::int64_t toInt64() const { return Float80ToInt64(fields()); }
 
 private:
     static constexpr std::uint16_t kSignBit = 0x8000;

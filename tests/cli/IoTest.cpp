@@ -234,7 +234,7 @@ TEST(BatchIo, PartialWritesAreCompleted) {
 TEST(BatchIo, OutOfMemoryEndsTheBatchKeepingTheAnswers) {
     ScriptedInput script({{"16\tFF\t10\t0\n10\t5\t0\t3\n3\t1\t10\t0\n16\tFF\t10\t0\n"}});
     RecordingOutput sink;
-    const LineConversion convert = [](const BoxTexts& boxes, ClickOutcome& outcome) {
+    const LineConversion convert = [](const BoxViews& boxes, ClickOutcome& outcome) {
         if (boxes.srcBase == "3") throw std::bad_alloc();
         outcome.fault.reset();
         if (boxes.trgBase == "0") {
@@ -259,7 +259,7 @@ TEST(BatchIo, OutOfMemoryKeepsTheCountOfUnnamedBadCharacters) {
     RecordingOutput sink;
     Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
     Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
-    const LineConversion convert = [](const BoxTexts& boxes, ClickOutcome& outcome) {
+    const LineConversion convert = [](const BoxViews& boxes, ClickOutcome& outcome) {
         if (boxes.srcBase == "3") throw std::bad_alloc();
         BoxesToOutcome(boxes, outcome);
     };

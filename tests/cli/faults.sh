@@ -151,9 +151,10 @@ row long_lines         1 "255${nl}error: Floating point overflow.$nl${too_long}2
 row endless_line       0 "$too_long" "" \
   '{ "$cli" --batch </dev/zero & echo $! >"$work/pid"; wait; } | { head -n 1; kill "$(cat "$work/pid")"; }'
 row out_of_memory      4 "255$nl" "$oom" 'ulimit -v 25000; "$cli" --batch <"$work/lines"'
-# The exact mode's rationals run out inside GMP (between about 70 and 120 MB for this line;
-# below, in the C++ copies), which ends the program with the same words, the answers kept.
-row out_of_memory_exact 4 "255	точно$nl" "$oom" 'ulimit -v 90000; "$cli" --exact --batch <"$work/lines"'
+# The exact mode runs out in GMP's working (this line takes between 70 and 90 MB of address
+# space in all; the program starts in less than 25), which ends the program with the same words,
+# the answers kept.
+row out_of_memory_exact 4 "255	точно$nl" "$oom" 'ulimit -v 50000; "$cli" --exact --batch <"$work/lines"'
 # The count of the bad characters not named still comes when memory runs out (it was lost).
 row out_of_memory_note 4 "$bad_digits${nl}255$nl" \
   "$named$nl${me}ещё строк с неверным символом в числе: 3$nl$oom" 'ulimit -v 25000; "$cli" --batch <"$work/lines"'
