@@ -4,9 +4,13 @@
 //                  each converting every line of the input, the loop repeated, the fastest kept;
 //   whole process  radixconv-cli --batch, GNU bc (one process for the whole input, written as a
 //                  bc program beforehand) and the I/O floor (bench_floor), each reading the input
-//                  from a file and writing to /dev/null, repeated, the fastest kept.
+//                  from a file and writing to /dev/null, repeated, the fastest kept;
+//   under node     with --node and --wasm-cli: radixconv-cli --batch built for WebAssembly, run
+//                  by node, against the native one, each also on an empty input (/dev/null),
+//                  whose time (node's start-up, the native program's own) is taken off.
 // Prints conversions per second, times and our ratio to each.
-// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] NAME=INPUT_FILE...
+// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--node PATH --wasm-cli PATH]
+//                      [--repeat N] NAME=INPUT_FILE...
 #include <fcntl.h>
 #include <gmp.h>
 #include <mpfr.h>
@@ -190,6 +194,8 @@ int main(int argc, char** argv) {
     std::string cli;
     std::string floor;
     std::string bc;
+    std::string node;
+    std::string wasmCli;
     int repeat = 5;
     std::vector<Input> inputs;
     for (int i = 1; i < argc; ++i) {
@@ -200,16 +206,21 @@ int main(int argc, char** argv) {
             floor = argv[++i];
         } else if (a == "--bc" && i + 1 < argc) {
             bc = argv[++i];
+        } else if (a == "--node" && i + 1 < argc) {
+            node = argv[++i];
+        } else if (a == "--wasm-cli" && i + 1 < argc) {
+            wasmCli = argv[++i];
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::atoi(argv[++i]);
         } else if (a.find('=') != std::string::npos) {
             inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
         } else {
-            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--repeat N] "
-                "NAME=FILE...");
+            Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] "
+                "[--node PATH --wasm-cli PATH] [--repeat N] NAME=FILE...");
         }
     }
     if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
+    if (node.empty() != wasmCli.empty()) Die("--node and --wasm-cli go together");
     setenv("BC_LINE_LENGTH", "0", 1);
 
     std::printf("In process: conversions per second (fastest of %d passes over the input)\n\n",
@@ -292,6 +303,31 @@ int main(int argc, char** argv) {
         }
         std::printf("| %s | %.1f ms | %.1f ms | %s | %.2f× | %s |\n", input.name.c_str(),
                     ours * 1e3, base * 1e3, bcCell.c_str(), ours / base, bcRatio.c_str());
+    }
+
+    if (node.empty()) return 0;
+    std::printf(
+        "\nUnder node: radixconv-cli --batch built for WebAssembly against the native one, input "
+        "file -> /dev/null, each also on an empty input (start-up), start-up taken off (fastest "
+        "of %d rounds, the four taking turns)\n\n",
+        repeat);
+    std::printf("| input | node | node start-up | native | native start-up | node / native |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (const Input& input : inputs) {
+        double wasm = 1e300;
+        double wasmStart = 1e300;
+        double native = 1e300;
+        double nativeStart = 1e300;
+        for (int r = 0; r < repeat; ++r) {
+            native = std::min(native, RunOnce({cli, "--batch"}, input.path).seconds);
+            wasm = std::min(wasm, RunOnce({node, wasmCli, "--batch"}, input.path).seconds);
+            nativeStart = std::min(nativeStart, RunOnce({cli, "--batch"}, "/dev/null").seconds);
+            wasmStart =
+                std::min(wasmStart, RunOnce({node, wasmCli, "--batch"}, "/dev/null").seconds);
+        }
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(),
+                    wasm * 1e3, wasmStart * 1e3, native * 1e3, nativeStart * 1e3,
+                    (wasm - wasmStart) / (native - nativeStart));
     }
     return 0;
 }
