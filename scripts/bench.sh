@@ -39,13 +39,19 @@ if [[ $what == all || $what == compare ]]; then
   if command -v emcc >/dev/null && command -v node >/dev/null; then
     # GMP and MPFR for WebAssembly come from a cache (scripts/wasm-deps.sh); the first time they
     # are built, for several minutes.
+    # What pkg-config found stays in the cache: another folder of GMP and MPFR, a fresh configure.
+    prefix=$(bash scripts/wasm-deps.sh)
+    if [[ -f build-wasm-bench/CMakeCache.txt ]] &&
+      ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" build-wasm-bench/CMakeCache.txt; then
+      rm build-wasm-bench/CMakeCache.txt
+    fi
     # A toolchain is read on the first configure only (given again, CMake warns it went unused).
     toolchain=()
     [[ -f build-wasm-bench/CMakeCache.txt ]] ||
       toolchain=(--toolchain cmake/toolchains/wasm32-emscripten.cmake)
     cmake -S . -B build-wasm-bench -G Ninja ${toolchain[@]+"${toolchain[@]}"} \
       -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
-      -DRADIXCONV_BUILD_GUI=OFF "-DCMAKE_PREFIX_PATH=$(bash scripts/wasm-deps.sh)" >/dev/null
+      -DRADIXCONV_BUILD_GUI=OFF "-DCMAKE_PREFIX_PATH=$prefix" >/dev/null
     cmake --build build-wasm-bench --parallel "$(nproc)" --target radixconv-cli
     wasm=(--node "$(command -v node)" --wasm-cli build-wasm-bench/cli/radixconv-cli.js)
   else
