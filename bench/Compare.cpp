@@ -6,10 +6,13 @@
 //                  bc program beforehand) and the I/O floor (bench_floor), each reading the input
 //                  from a file and writing to /dev/null, repeated, the fastest kept;
 //   exact mode     radixconv-cli --exact --batch and the plain GMP loop (bench_gmp_loop), the
-//                  same way, when --gmp-loop is given.
+//                  same way, when --gmp-loop is given;
+//   under node     with --node and --wasm-cli: radixconv-cli --batch built for WebAssembly, run
+//                  by node, against the native one, each also on an empty input (/dev/null),
+//                  whose time (node's start-up, the native program's own) is taken off.
 // Prints conversions per second, times and our ratio to each.
-// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH] [--repeat N]
-//                      NAME=INPUT_FILE...
+// Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH]
+//                      [--node PATH --wasm-cli PATH] [--repeat N] NAME=INPUT_FILE...
 #include <fcntl.h>
 #include <gmp.h>
 #include <mpfr.h>
@@ -28,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/Conversion.h"
 #include "boxes/Boxes.h"
+#include "conversion/Conversion.h"
 
 extern char** environ;
 
@@ -194,6 +197,8 @@ int main(int argc, char** argv) {
     std::string floor;
     std::string bc;
     std::string gmpLoop;
+    std::string node;
+    std::string wasmCli;
     int repeat = 5;
     std::vector<Input> inputs;
     for (int i = 1; i < argc; ++i) {
@@ -206,16 +211,21 @@ int main(int argc, char** argv) {
             bc = argv[++i];
         } else if (a == "--gmp-loop" && i + 1 < argc) {
             gmpLoop = argv[++i];
+        } else if (a == "--node" && i + 1 < argc) {
+            node = argv[++i];
+        } else if (a == "--wasm-cli" && i + 1 < argc) {
+            wasmCli = argv[++i];
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::atoi(argv[++i]);
         } else if (a.find('=') != std::string::npos) {
             inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
         } else {
             Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH] "
-                "[--repeat N] NAME=FILE...");
+                "[--node PATH --wasm-cli PATH] [--repeat N] NAME=FILE...");
         }
     }
     if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
+    if (node.empty() != wasmCli.empty()) Die("--node and --wasm-cli go together");
     setenv("BC_LINE_LENGTH", "0", 1);
 
     std::printf("In process: conversions per second (fastest of %d passes over the input)\n\n",
@@ -300,22 +310,49 @@ int main(int argc, char** argv) {
                     ours * 1e3, base * 1e3, bcCell.c_str(), ours / base, bcRatio.c_str());
     }
 
-    if (gmpLoop.empty()) return 0;
-    std::printf(
-        "\nExact mode: input file -> /dev/null (fastest of %d rounds, the two programs taking "
-        "turns)\n\n",
-        repeat);
-    std::printf("| input | radixconv-cli --exact --batch | plain GMP loop | exact / GMP loop |\n");
-    std::printf("|---|---:|---:|---:|\n");
-    for (const Input& input : inputs) {
-        double ours = 1e300;
-        double theirs = 1e300;
-        for (int r = 0; r < repeat; ++r) {
-            ours = std::min(ours, RunOnce({cli, "--exact", "--batch"}, input.path).seconds);
-            theirs = std::min(theirs, RunOnce({gmpLoop}, input.path).seconds);
+    if (!gmpLoop.empty()) {
+        std::printf(
+            "\nExact mode: input file -> /dev/null (fastest of %d rounds, the two programs taking "
+            "turns)\n\n",
+            repeat);
+        std::printf(
+            "| input | radixconv-cli --exact --batch | plain GMP loop | exact / GMP loop |\n");
+        std::printf("|---|---:|---:|---:|\n");
+        for (const Input& input : inputs) {
+            double ours = 1e300;
+            double theirs = 1e300;
+            for (int r = 0; r < repeat; ++r) {
+                ours = std::min(ours, RunOnce({cli, "--exact", "--batch"}, input.path).seconds);
+                theirs = std::min(theirs, RunOnce({gmpLoop}, input.path).seconds);
+            }
+            std::printf("| %s | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(), ours * 1e3,
+                        theirs * 1e3, ours / theirs);
         }
-        std::printf("| %s | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(), ours * 1e3,
-                    theirs * 1e3, ours / theirs);
+    }
+
+    if (node.empty()) return 0;
+    std::printf(
+        "\nUnder node: radixconv-cli --batch built for WebAssembly against the native one, input "
+        "file -> /dev/null, each also on an empty input (start-up), start-up taken off (fastest "
+        "of %d rounds, the four taking turns)\n\n",
+        repeat);
+    std::printf("| input | node | node start-up | native | native start-up | node / native |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (const Input& input : inputs) {
+        double wasm = 1e300;
+        double wasmStart = 1e300;
+        double native = 1e300;
+        double nativeStart = 1e300;
+        for (int r = 0; r < repeat; ++r) {
+            native = std::min(native, RunOnce({cli, "--batch"}, input.path).seconds);
+            wasm = std::min(wasm, RunOnce({node, wasmCli, "--batch"}, input.path).seconds);
+            nativeStart = std::min(nativeStart, RunOnce({cli, "--batch"}, "/dev/null").seconds);
+            wasmStart =
+                std::min(wasmStart, RunOnce({node, wasmCli, "--batch"}, "/dev/null").seconds);
+        }
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(),
+                    wasm * 1e3, wasmStart * 1e3, native * 1e3, nativeStart * 1e3,
+                    (wasm - wasmStart) / (native - nativeStart));
     }
     return 0;
 }

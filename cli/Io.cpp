@@ -62,7 +62,7 @@ Output::Output(int fd, std::string what)
     : fd_(fd),
       write_([fd](const char* data, std::size_t size) { return ::write(fd, data, size); }),
       what_(std::move(what)),
-      terminal_(isatty(fd) != 0) {}
+      terminal_(IsTerminal(fd)) {}
 
 Output::Output(WriteFunction write, std::string what)
     : fd_(-1), write_(std::move(write)), what_(std::move(what)) {}

@@ -4,7 +4,9 @@
 #   scripts/bench.sh micro      Google Benchmark micro-benchmarks of single conversions
 #   scripts/bench.sh compare    side by side on the seeded inputs S and F: our engine and MPFR in
 #                               process; radixconv-cli --batch, bc and the I/O floor as processes;
-#                               radixconv-cli --exact --batch and the plain GMP loop likewise
+#                               radixconv-cli --exact --batch and the plain GMP loop likewise;
+#                               the command line built for WebAssembly (build-wasm-bench/, Release
+#                               -O2) under node against the native one, when Emscripten is there
 #   scripts/bench.sh exact      one exact conversion of 10^5, 10^6 and 10^7 digits against GMP's
 #                               own mpz_set_str + mpz_get_str on a number of that size
 #   scripts/bench.sh startup    the window's start-up under Xvfb: median of 15, peak memory
@@ -36,8 +38,32 @@ if [[ $what == all || $what == compare ]]; then
   mkdir -p build-bench/data
   "$bin/bench_input" S >build-bench/data/S.tsv
   "$bin/bench_input" F >build-bench/data/F.tsv
+  wasm=()
+  if command -v emcc >/dev/null && command -v node >/dev/null; then
+    # GMP and MPFR for WebAssembly come from a cache (scripts/wasm-deps.sh); the first time they
+    # are built, for several minutes.
+    # What pkg-config found stays in the cache: another folder of GMP and MPFR, a fresh configure.
+    prefix=$(bash scripts/wasm-deps.sh)
+    if [[ -f build-wasm-bench/CMakeCache.txt ]] &&
+      ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" build-wasm-bench/CMakeCache.txt; then
+      rm build-wasm-bench/CMakeCache.txt
+    fi
+    # A toolchain is read on the first configure only (given again, CMake warns it went unused).
+    toolchain=()
+    [[ -f build-wasm-bench/CMakeCache.txt ]] ||
+      toolchain=(--toolchain cmake/toolchains/wasm32-emscripten.cmake)
+    cmake -S . -B build-wasm-bench -G Ninja ${toolchain[@]+"${toolchain[@]}"} \
+      -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
+      -DRADIXCONV_BUILD_GUI=OFF "-DCMAKE_PREFIX_PATH=$prefix" >/dev/null
+    cmake --build build-wasm-bench --parallel "$(nproc)" --target radixconv-cli
+    wasm=(--node "$(command -v node)" --wasm-cli build-wasm-bench/cli/radixconv-cli.js)
+  else
+    echo "bench.sh: no Emscripten (emcc) or node: the WebAssembly comparison is skipped" \
+      "(scripts/deps.sh wasm installs them)" >&2
+  fi
   "$bin/bench_compare" --cli build-bench/cli/radixconv-cli --floor "$bin/bench_floor" \
-    --bc "$(command -v bc)" --gmp-loop "$bin/bench_gmp_loop" --repeat 7 S=build-bench/data/S.tsv F=build-bench/data/F.tsv
+    --bc "$(command -v bc)" --gmp-loop "$bin/bench_gmp_loop" ${wasm[@]+"${wasm[@]}"} --repeat 7 \
+    S=build-bench/data/S.tsv F=build-bench/data/F.tsv
 fi
 
 if [[ $what == all || $what == exact ]]; then

@@ -4,9 +4,12 @@
 # folder outside the repository that later builds reuse. Prints that folder (the install prefix)
 # on standard output; everything else goes to standard error.
 #   scripts/wasm-deps.sh
-# The folder is ${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-<emcc>-gmp-<version>-mpfr-<version>;
-# removing it builds again. The first build takes several minutes (GMP's configure and its
-# hundreds of small sources); apt-get source needs a deb-src entry, added below when none serves.
+# The folder is
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-<emcc>-gmp-<version>-mpfr-<version>-weh
+# ("weh": GMP's C++ interface built with WebAssembly's exceptions, as the project is; the two
+# kinds of exceptions do not link together); removing it builds again. The first build takes
+# several minutes (GMP's configure and its hundreds of small sources); apt-get source needs a
+# deb-src entry, added below when none serves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +25,7 @@ gmp_version=$(source_version libgmp-dev)
 mpfr_version=$(source_version libmpfr-dev)
 emcc_version=$(emcc -dumpversion)
 plain() { echo "${1#*:}"; }  # the version without its epoch, for a folder name
-prefix=${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-$emcc_version-gmp-$(plain "$gmp_version")-mpfr-$(plain "$mpfr_version")
+prefix=${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-$emcc_version-gmp-$(plain "$gmp_version")-mpfr-$(plain "$mpfr_version")-weh
 stamp=$prefix/.complete
 
 if [[ -f $stamp ]]; then
@@ -83,7 +86,7 @@ sed -i -e 's|^\(SUBDIRS = .*\) doc$|\1|' "$src/Makefile.in"
 (
   cd "$src" &&
     emconfigure ./configure --host none --prefix="$prefix" --disable-assembly --enable-cxx \
-      --disable-shared --enable-static CFLAGS=-O2 CXXFLAGS="-O2 -fexceptions" &&
+      --disable-shared --enable-static CFLAGS=-O2 CXXFLAGS="-O2 -fwasm-exceptions" &&
     emmake make -j"$jobs" &&
     emmake make install
 ) >"$work/gmp.log" 2>&1 || { tail -40 "$work/gmp.log" >&2; say "GMP failed"; exit 1; }

@@ -19,18 +19,21 @@ list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
 # own libraries.
 set(ENV{PKG_CONFIG_LIBDIR} ${EMSCRIPTEN_SYSROOT}/local/lib/pkgconfig:${EMSCRIPTEN_SYSROOT}/lib/pkgconfig)
 
-# Exceptions are the library's only error path: catching them needs -fexceptions in every
-# object, GoogleTest's and GMP's included, and at the link.
+# Exceptions are the library's only error path. They are WebAssembly's own (-fwasm-exceptions,
+# in every object and at the link): a call that may throw costs what any call costs, where
+# Emscripten's JavaScript exceptions (-fexceptions) send each such call through JavaScript.
+# Node, Chromium and Firefox run them; Debian's Emscripten ships its C++ run-time built for them.
+# GMP's C code needs nothing: an exception from its allocation functions passes through it.
 #   NODERAWFS        the machine's files and descriptors, standard input and output included
 #   EXIT_RUNTIME     exit() and the end of main() flush and give node the status
 #   ALLOW_MEMORY_GROWTH  a long numeral or a long batch line takes what it needs
 #   SINGLE_FILE      the WebAssembly inside the .js, so plain `node program.js` runs it
 #                    (node 20 would otherwise try to fetch() the .wasm file and fail)
 #   --pre-js         standard output and error blocking, as on Linux (see the file)
-set(CMAKE_C_FLAGS_INIT "-fexceptions")
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm32-blocking-stdio.js")
+    "-fwasm-exceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm32-blocking-stdio.js")
 
 # Emscripten's optimiser runs under node at the link and needs Debian's acorn module.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_append:/usr/share/nodejs)
