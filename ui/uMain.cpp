@@ -214,10 +214,18 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (box == nullptr || box->isReadOnly()) return QWidget::eventFilter(watched, event);
     const QMimeData* incoming = nullptr;
     switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
                 incoming = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+            } else if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+                // An undo or a redo may bring a megabyte back: laid out plainly from the start,
+                // and as its length says once the box has taken the key.
+                LayOutPlainly(*box, true);
+                QTimer::singleShot(0, this, &TfrmMain::easeLongTexts);
+            }
             break;
+        }
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
                 QGuiApplication::clipboard()->supportsSelection())
