@@ -101,7 +101,8 @@ void Output::flush() {
 void Output::grow(std::size_t size) {
     // At least two blocks, so that a block's worth of short lines never moves; then doubling.
     const std::size_t capacity = std::max({2 * kBlockSize, 2 * capacity_, size_ + size});
-    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    // Left unset, as make_unique_for_overwrite would leave it (which not every library has).
+    std::unique_ptr<char[]> data(new char[capacity]);
     if (size_ != 0) std::memcpy(data.get(), data_.get(), size_);
     data_ = std::move(data);
     capacity_ = capacity;
