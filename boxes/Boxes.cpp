@@ -34,7 +34,7 @@ std::uint8_t NumberBoxToByte(std::string_view text, BoxName box) {
 
 }  // namespace
 
-BoxNumbers BoxesToNumbers(const BoxViews& boxes) {
+void ReadBoxNumbers(const BoxViews& boxes, BoxNumbers& numbers) {
     // Three plain decimals, the usual boxes, are read at once: none can fail, so the order does
     // not show.
     std::int32_t plainPrecision = 0;
@@ -44,14 +44,21 @@ BoxNumbers BoxesToNumbers(const BoxViews& boxes) {
         rtl::ReadPlainDecimal(boxes.trgBase, plainTrgBase) &&
         rtl::ReadPlainDecimal(boxes.srcBase, plainSrcBase)) {
         // Reduction modulo 256, as BoxToByte reduces.
-        return {static_cast<std::uint8_t>(plainPrecision), static_cast<std::uint8_t>(plainTrgBase),
-                static_cast<std::uint8_t>(plainSrcBase)};
+        numbers.precision = static_cast<std::uint8_t>(plainPrecision);
+        numbers.trgBase = static_cast<std::uint8_t>(plainTrgBase);
+        numbers.srcBase = static_cast<std::uint8_t>(plainSrcBase);
+        return;
     }
     // Separate statements: the order of the reads is the behaviour.
-    const std::uint8_t precision = NumberBoxToByte(boxes.trgPrecision, BoxName::TrgPrecision);
-    const std::uint8_t trgBase = NumberBoxToByte(boxes.trgBase, BoxName::TrgBase);
-    const std::uint8_t srcBase = NumberBoxToByte(boxes.srcBase, BoxName::SrcBase);
-    return {precision, trgBase, srcBase};
+    numbers.precision = NumberBoxToByte(boxes.trgPrecision, BoxName::TrgPrecision);
+    numbers.trgBase = NumberBoxToByte(boxes.trgBase, BoxName::TrgBase);
+    numbers.srcBase = NumberBoxToByte(boxes.srcBase, BoxName::SrcBase);
+}
+
+BoxNumbers BoxesToNumbers(const BoxViews& boxes) {
+    BoxNumbers numbers{};
+    ReadBoxNumbers(boxes, numbers);
+    return numbers;
 }
 
 std::string LongTextRefusal(std::size_t length) {

@@ -74,6 +74,10 @@ struct BoxNumbers {
     std::uint8_t srcBase;
 };
 BoxNumbers BoxesToNumbers(const BoxViews& boxes);
+// The same numbers written into `numbers`, a byte at a time: on the batch's path the caller reads
+// them back a byte at a time, where a returned struct of three bytes, stored one by one and read
+// as one, would stall the processor on every line. `numbers` is left unspecified when it throws.
+void ReadBoxNumbers(const BoxViews& boxes, BoxNumbers& numbers);
 
 // The most characters a box takes, counted in UTF-16 units (as the window's boxes and a page's
 // input elements count them): 1 MiB. A paste, a drop or a key that would pass it is refused whole.

@@ -20,11 +20,15 @@ void BoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome) {
 std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out) {
     std::size_t length = 0;
     outcome.numbers.reset();
+    bool read = false;
     outcome.fault = FaultOfStep(OnOutOfMemory::Throw, boxes.srcNum, [&] {
-        outcome.numbers = BoxesToNumbers(boxes);
-        const BoxNumbers& n = *outcome.numbers;
+        // Read in place, byte by byte (see ReadBoxNumbers).
+        BoxNumbers& n = outcome.numbers.emplace();
+        ReadBoxNumbers(boxes, n);
+        read = true;
         length = TransformNumberToChars(n.srcBase, boxes.srcNum, n.trgBase, n.precision, out);
     });
+    if (!read) outcome.numbers.reset();
     return outcome.fault ? 0 : length;
 }
 

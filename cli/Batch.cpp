@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
@@ -60,26 +68,86 @@ std::string_view ForeignEncoding(std::string_view first) {
     return {};
 }
 
-// Splits `line` at its TABs: the first fields go into `fields`, as many as it holds; returns
-// the number of fields, one more than the TABs.
-//   "16\t1A,8\t10\t5" -> 4: "16", "1A,8", "10", "5"      "" -> 1: ""
-template <std::size_t kMost>
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, kMost>& fields) {
-    const char* at = line.data();
-    const char* const end = at + line.size();
+// A line's TABs, found by ScanLine: where the first kMostTabs stand, and how many there are.
+struct LineTabs {
+    static constexpr std::size_t kMostTabs = 4;
+    std::array<const char*, kMostTabs> at{};
     std::size_t count = 0;
-    for (;;) {
-        // memchr rather than find: the same search without find's checks around it.
-        const auto size = static_cast<std::size_t>(end - at);
-        const auto* tab =
-            size == 0 ? nullptr : static_cast<const char*>(std::memchr(at, '\t', size));
-        const char* const fieldEnd = tab == nullptr ? end : tab;
-        if (count < kMost)
-            fields[count] = std::string_view(at, static_cast<std::size_t>(fieldEnd - at));
+
+    void note(const char* tab) {
+        if (count < kMostTabs) at[count] = tab;
         ++count;
-        if (tab == nullptr) return count;
-        at = tab + 1;
     }
+};
+
+// The bytes of an 8-byte word that are zero: the top bit of each such byte set, every other bit
+// clear (no carry crosses a byte, so a zero byte never marks its neighbour).
+//   ZeroBytes(0x4100000000004242) -> 0x0080808080800000
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+// The top bits of the eight bytes of `bytes` (the only bits set) as bits 0-7, byte i to bit i.
+//   GatherTopBits(0x0080000000000080) -> 0b01000001
+constexpr std::uint32_t GatherTopBits(std::uint64_t bytes) {
+    return static_cast<std::uint32_t>(((bytes >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// Notes the TABs among the bytes `tabMarks` flags (bit i for at[i]) that come before the first
+// '\n' among those `newlines` flags; returns where that '\n' stands, or nullptr without one.
+const char* NoteMarks(const char* at, std::uint32_t tabMarks, std::uint32_t newlines,
+                      LineTabs& tabs) {
+    if (newlines != 0) tabMarks &= (newlines & -newlines) - 1;
+    for (; tabMarks != 0; tabMarks &= tabMarks - 1) tabs.note(at + std::countr_zero(tabMarks));
+    return newlines != 0 ? at + std::countr_zero(newlines) : nullptr;
+}
+
+// Reads [at, end) up to its first '\n', noting the TABs before it in `tabs`; returns where the
+// '\n' stands, or `end` without one. The line's bytes are looked at once, sixteen at a time
+// where the processor compares them so, so that finding its end and its fields costs one pass.
+//   ("16\t1A,8\t10\t5\n16...", end, tabs) -> the '\n', tabs.count == 3
+const char* ScanLine(const char* at, const char* const end, LineTabs& tabs) {
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i newline = _mm_set1_epi8('\n');
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto tabMarks =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+        const auto newlines =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline)));
+        if (const char* found = NoteMarks(at, tabMarks, newlines, tabs)) return found;
+    }
+#elif defined(__wasm_simd128__)
+    const v128_t tab = wasm_i8x16_splat('\t');
+    const v128_t newline = wasm_i8x16_splat('\n');
+    for (; end - at >= 16; at += 16) {
+        const v128_t bytes = wasm_v128_load(at);
+        const std::uint32_t tabMarks = wasm_i8x16_bitmask(wasm_i8x16_eq(bytes, tab));
+        const std::uint32_t newlines = wasm_i8x16_bitmask(wasm_i8x16_eq(bytes, newline));
+        if (const char* found = NoteMarks(at, tabMarks, newlines, tabs)) return found;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time in a plain word: the top bit of each byte that is a TAB or a
+        // '\n', gathered into bit i for byte i.
+        constexpr std::uint64_t kEach = 0x0101010101010101ull;
+        for (; end - at >= 8; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t tabBytes = ZeroBytes(word ^ (kEach * '\t'));
+            const std::uint64_t newlineBytes = ZeroBytes(word ^ (kEach * '\n'));
+            if (const char* found =
+                    NoteMarks(at, GatherTopBits(tabBytes), GatherTopBits(newlineBytes), tabs))
+                return found;
+        }
+    }
+    for (; at != end; ++at) {
+        if (*at == '\n') return at;
+        if (*at == '\t') tabs.note(at);
+    }
+    return end;
 }
 
 class LineConverter {
@@ -94,20 +162,30 @@ public:
         return converter;
     }
 
-    void convert(std::string_view line) {
+    // A line whose TABs ScanLine has noted.
+    void convert(std::string_view line, const LineTabs& tabs) {
         ++lineNumber_;
         if (lineNumber_ == 1) line = firstLine(line);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        std::array<std::string_view, 5> fields;
         const std::size_t expected = checking_ ? 5 : 4;
-        const std::size_t count = SplitFields(line, fields);
+        const std::size_t count = tabs.count + 1;
         if (count != expected) {
             fail((checking_ ? "В строке должно быть 5 полей, разделённых табуляцией, а их "
                             : "В строке должно быть 4 поля, разделённых табуляцией, а их ") +
                  std::to_string(count) + ".");
             return;
         }
+        // Neither the mark taken off the first line nor a CR holds a TAB: the TABs stand inside
+        // the line.
+        std::array<std::string_view, LineTabs::kMostTabs + 1> fields;
+        const char* start = line.data();
+        for (std::size_t i = 0; i < tabs.count; ++i) {
+            fields[i] = std::string_view(start, static_cast<std::size_t>(tabs.at[i] - start));
+            start = tabs.at[i] + 1;
+        }
+        fields[tabs.count] =
+            std::string_view(start, static_cast<std::size_t>(line.data() + line.size() - start));
         if (checking_) {
             check(fields);
             return;
@@ -135,6 +213,13 @@ public:
             return;
         }
         writeLine(outcome_.result);
+    }
+
+    // A line not yet scanned: one kept from the blocks before.
+    void convert(std::string_view line) {
+        LineTabs tabs;
+        ScanLine(line.data(), line.data() + line.size(), tabs);
+        convert(line, tabs);
     }
 
     void tooLong() {
@@ -276,24 +361,29 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
         CheckStop();
         const std::size_t got = in.read(block.data(), block.size());
         if (got == 0) break;
-        std::string_view rest(block.data(), got);
-        for (std::size_t nl = rest.find('\n'); nl != std::string_view::npos; nl = rest.find('\n')) {
+        const char* const blockEnd = block.data() + got;
+        const char* start = block.data();
+        for (;;) {
+            LineTabs tabs;
+            const char* const nl = ScanLine(start, blockEnd, tabs);
+            if (nl == blockEnd) break;
             // Checked before every line: a long block of slow lines still stops at once.
             CheckStop();
-            const std::string_view piece = rest.substr(0, nl);
+            const std::string_view piece(start, static_cast<std::size_t>(nl - start));
             if (skipping) {
                 skipping = false;
             } else if (pending.size() + piece.size() > kMaxLineLength) {
                 converter.tooLong();
             } else if (pending.empty()) {
-                converter.convert(piece);
+                converter.convert(piece, tabs);
             } else {
                 AppendToLine(pending, piece);
                 converter.convert(pending);
             }
             pending.clear();
-            rest.remove_prefix(nl + 1);
+            start = nl + 1;
         }
+        const std::string_view rest(start, static_cast<std::size_t>(blockEnd - start));
         if (skipping) continue;
         if (pending.size() + rest.size() > kMaxLineLength) {
             // Answered at once, not at its newline: an endless line gets its answer too.

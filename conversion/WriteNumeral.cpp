@@ -34,8 +34,7 @@ struct Fraction {
 
 // The fraction bits of a finite x with 0 <= x < 2^63: x = m * 2^-s before the integer bits are
 // dropped (rtl/Float80.h).
-Fraction FractionOf(rtl::Extended x) {
-    const rtl::Float80 fields = x.fields();
+Fraction FractionOf(rtl::Float80 fields) {
     std::uint64_t m = fields.significand;
     const long s = -rtl::Float80Scale(fields.exponent);
     // x < 2^63 was checked, so s >= 1; below s == 64 the integer bits are dropped.
@@ -272,8 +271,9 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
     rtl::ExtendedFpuScope fpu;
 
     // The source is read completely before anything on the target side is checked.
-    const rtl::Extended x = NumeralToNumber(srcText, srcBase);
-    const auto v = static_cast<std::uint64_t>(rtl::ExtTrunc(x));  // EInvalidOp from 2^63
+    // The value is taken apart once: its integer and its fraction come from the same fields.
+    const rtl::Float80 x = NumeralToNumber(srcText, srcBase).fields();
+    const auto v = static_cast<std::uint64_t>(rtl::Float80Trunc(x));  // EInvalidOp from 2^63
     const Fraction f = FractionOf(x);
 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.

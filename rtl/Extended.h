@@ -71,6 +71,11 @@ inline std::int64_t ExtTrunc(Extended x) {
     if (!x.fitsInt64()) ThrowInvalidOp();
     return x.toInt64();
 }
+// ExtTrunc of a value already taken apart into its fields, the same check and the same integer.
+inline std::int64_t Float80Trunc(Float80 fields) {
+    if (!Float80FitsInt64(fields)) ThrowInvalidOp();
+    return Float80ToInt64(fields);
+}
 // x minus its truncation toward zero; exact. Finite x only.
 inline Extended ExtFrac(Extended x) { return x.frac(); }
 

@@ -48,6 +48,16 @@ constexpr std::int64_t Float80ToInt64(Float80 fields) {
 
 // A significand of at most 64 bits from RoundToSignificand, and how far it was moved: it stands
 // for significand * 2^drop in the units of the integer it was rounded from.
+// Whether truncation toward zero leaves a signed 64-bit integer: -2^63 <= value < 2^63, the
+// fields' own reading of the extended real's fitsInt64 (false for infinity and NaN).
+//   {kFloat80IntegerBit, kFloat80Bias + 62, false} (2^62) -> true
+//   {kFloat80IntegerBit, kFloat80Bias + 63, false} (2^63) -> false, negative (-2^63) -> true
+constexpr bool Float80FitsInt64(Float80 fields) {
+    if (fields.exponent < kFloat80Bias + 63) return true;
+    return fields.negative && fields.exponent == kFloat80Bias + 63 &&
+           fields.significand == kFloat80IntegerBit;
+}
+
 struct RoundedSignificand {
     std::uint64_t significand;
     long drop;

@@ -23,6 +23,17 @@ namespace rtl {
 //   ReadPlainDecimal("0016", v) -> true, v == 16      ReadPlainDecimal(" 16", v) -> false
 inline bool ReadPlainDecimal(std::string_view text, std::int32_t& value) {
     if (text.empty() || text.size() > 9) return false;
+    const auto digitAt = [&text](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
+    };
+    if (text.size() <= 2) {
+        // The shortest boxes, the usual ones, without a loop: a lone digit reads as "0" and it.
+        const unsigned high = text.size() == 2 ? digitAt(0) : 0;
+        const unsigned low = digitAt(text.size() - 1);
+        if (high > 9 || low > 9) return false;
+        value = static_cast<std::int32_t>(high * 10 + low);
+        return true;
+    }
     std::int32_t sum = 0;
     for (const char c : text) {
         const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};

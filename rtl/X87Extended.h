@@ -90,8 +90,9 @@ public:
         return x;
     }
     Float80 fields() const {
-        unsigned char bytes[sizeof(long double)];
-        std::memcpy(bytes, &v_, sizeof bytes);
+        // The ten bytes the unit stores, each field read where it lies: no read reaches past
+        // them into the padding, so the processor hands the stored bytes straight on.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v_);
         std::uint64_t significand = 0;
         std::uint16_t signAndExponent = 0;
         std::memcpy(&significand, bytes + kSignificandOffset, sizeof significand);

@@ -60,6 +60,18 @@ TEST(ExtendedArithmetic, TruncatesOnlyWhatFitsSixtyFourBits) {
               "EInvalidOp: Invalid floating point operation");
     EXPECT_EQ(ThrownBy([] { rtl::ExtTrunc(Ext("nan")); }),
               "EInvalidOp: Invalid floating point operation");
+    // Read from the fields, the same integers and the same refusals.
+    for (const char* text :
+         {"0xf.ffffffffffffffep+59", "0xf.fffffffffffffffp+59", "-0x8p+60", "0x2.fp+0", "-0x2.fp+0",
+          "0x8p+60", "-0x8.000000000000001p+60", "-0x8.000000000000008p+60", "0x1p-16440", "nan"}) {
+        SCOPED_TRACE(text);
+        const rtl::Extended x = Ext(text);
+        std::int64_t viaFields = 0;
+        std::int64_t viaValue = 0;
+        EXPECT_EQ(ThrownBy([&] { viaFields = rtl::Float80Trunc(x.fields()); }),
+                  ThrownBy([&] { viaValue = rtl::ExtTrunc(x); }));
+        EXPECT_EQ(viaFields, viaValue);
+    }
     EXPECT_EQ(rtl::ExtFrac(Ext("0x2.cp+0")).text(), "0xcp-4");                 // 2.75 -> 0.75
     EXPECT_EQ(rtl::ExtFrac(Ext("0x4000000000000000.8p+0")).text(), "0x8p-4");  // 2^62 + 0.5
     EXPECT_EQ(rtl::ExtFrac(Ext("0x1p-16440")).text(), "0x8p-16443");
