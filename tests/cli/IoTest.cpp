@@ -471,6 +471,45 @@ TEST(BatchIo, ForeignEncodingsAreRefusedWhole) {
     }
 }
 
+// Lines whose TABs and ends fall at every place of the bytes looked at together, some ended by
+// CR LF, some with too few or too many fields, read whole and cut into reads of a few bytes:
+// each line's fields are found where they stand.
+TEST(BatchIo, FieldsAreFoundWhereverTheyFall) {
+    const std::string three =
+        "error: В строке должно быть 4 поля, разделённых табуляцией, а их 3.\n";
+    const std::string five =
+        "error: В строке должно быть 4 поля, разделённых табуляцией, а их 5.\n";
+    std::string input;
+    std::string expected;
+    for (std::size_t pad = 0; pad < 40; ++pad) {
+        const std::string zeros(pad, '0');
+        const std::string few(pad % 8, '0');  // a number box takes up to nine digits at once
+        const std::string end = pad % 3 == 0 ? "\r\n" : "\n";
+        input += "10\t" + zeros + "255\t16\t0" + end;
+        expected += "FF\n";
+        input += few + "2\t" + zeros + "101\t" + few + "10\t" + few + "0" + end;
+        expected += "5\n";
+        input += "10\t" + zeros + "1\t16" + end;
+        expected += three;
+        input += "10\t1\t16\t0\t" + zeros + end;
+        expected += five;
+        input += zeros + "\t\t\t\t" + end;
+        expected += five;
+    }
+    for (const std::size_t piece : {input.size(), std::size_t{61}, std::size_t{7}}) {
+        SCOPED_TRACE(piece);
+        std::vector<ReadStep> steps;
+        for (std::size_t at = 0; at < input.size(); at += piece)
+            steps.push_back({input.substr(at, piece)});
+        ScriptedInput script(steps);
+        RecordingOutput sink;
+        Input in([&](char* d, std::size_t n) { return script(d, n); }, kReading);
+        Output out([&](const char* d, std::size_t n) { return sink(d, n); }, kWriting);
+        EXPECT_EQ(RunBatch(in, out), 1);
+        EXPECT_EQ(sink.written, expected);
+    }
+}
+
 // The lines a batch of `input`, where some line fails, writes on standard error; its answers go
 // to `sink`.
 std::vector<std::string> NotesOf(const std::string& input, RecordingOutput& sink) {
