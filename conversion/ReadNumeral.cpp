@@ -1,6 +1,7 @@
 #include "conversion/ReadNumeral.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -37,8 +38,50 @@ std::uint64_t ExactSum(const DigitRun& digits, std::uint8_t base) {
     return sum;
 }
 
+// The number of bits of v, 0 for 0.
+int BitLength(rtl::Uint128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// SumOfTerms in a base 2^bits whose terms all lie below 2^120, for digits of the base only:
+// every power and term is exact, and each partial sum rounds to 64 bits, nearest even, as the
+// extended real rounds it, so the sum is formed in a 128-bit integer with the same roundings.
+// False where this does not apply (a byte that is no digit goes to SumOfTerms for its error).
+//   ("10000000000000001", 16) -> 2^64 + 1 rounded to 2^64: the same bits as SumOfTerms
+bool PowerOfTwoSum(const DigitRun& digits, std::uint8_t base, rtl::Extended& sum) {
+    if (base < 2 || (base & (base - 1u)) != 0) return false;
+    const auto bits = static_cast<std::size_t>(std::countr_zero(base));
+    const std::size_t n = digits.size();
+    if (n * bits > 120) return false;
+    rtl::Uint128 s = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t digit =
+            digits::kValues[static_cast<unsigned char>(digits.text[digits.begin + i])];
+        if (digit >= base) return false;
+        s += rtl::Uint128{digit} << (bits * (n - 1 - i));
+        if (const int length = BitLength(s); length > 64) {
+            const rtl::RoundedSignificand r = rtl::RoundToSignificand(s, length - 64, false);
+            s = rtl::Uint128{r.significand} << r.drop;
+        }
+    }
+    const int length = BitLength(s);
+    if (length <= 64) {
+        sum = rtl::Extended(static_cast<std::uint64_t>(s));
+    } else {
+        // A 64-bit significand with zeros below it.
+        const int drop = length - 64;
+        sum = rtl::Extended::FromFields({static_cast<std::uint64_t>(s >> drop),
+                                         static_cast<std::uint16_t>(rtl::kFloat80Bias + 63 + drop),
+                                         false});
+    }
+    return true;
+}
+
 rtl::Extended PartValue(const DigitRun& digits, std::uint8_t base) {
     if (SumIsExact(digits, base)) return rtl::Extended(ExactSum(digits, base));
+    if (rtl::Extended sum; PowerOfTwoSum(digits, base, sum)) return sum;
     return SumOfTerms(digits, base, PowerOfBase);
 }
 
