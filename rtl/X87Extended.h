@@ -90,13 +90,13 @@ public:
         return x;
     }
     Float80 fields() const {
-        // The ten bytes the unit stores, each field read where it lies: no read reaches past
-        // them into the padding, so the processor hands the stored bytes straight on.
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&v_);
+        // Each field loaded at its own width from the ten bytes the unit stores: a wider load,
+        // reaching past them into the padding (which a compiler may merge the reads into), cannot
+        // take the bytes straight from the store and waits for it to reach the cache.
         std::uint64_t significand = 0;
-        std::uint16_t signAndExponent = 0;
-        std::memcpy(&significand, bytes + kSignificandOffset, sizeof significand);
-        std::memcpy(&signAndExponent, bytes + kExponentOffset, sizeof signAndExponent);
+        std::uint32_t signAndExponent = 0;
+        static_assert(kSignificandOffset == 0 && kExponentOffset == 8);
+        asm("movq %2, %0\n\tmovzwl 8+%2, %1" : "=r"(significand), "=r"(signAndExponent) : "m"(v_));
         return {significand, static_cast<std::uint16_t>(signAndExponent & kFloat80MaxExponent),
                 (signAndExponent & kSignBit) != 0};
     }
