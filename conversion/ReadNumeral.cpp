@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "conversion/Checks.h"
@@ -114,11 +115,100 @@ const char* ReadDigits(const char* at, const char* end, std::uint8_t base, std::
     return at;
 }
 
+// A numeral of 8 to 16 bytes, its bytes 16 lanes of a 128-bit integer (the first byte lowest),
+// read without a branch on where its comma stands: the loops above leave a loop at a place that
+// differs from numeral to numeral, which the processor cannot foresee.
+constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+
+// The lanes of `word`, each below 0x80, that are at least `c` (1..0x80): their top bits. No lane
+// carries into the next.
+constexpr std::uint64_t AtLeast(std::uint64_t word, unsigned c) {
+    return (word + kEachByte * (0x80u - c)) & kTopBits;
+}
+
+// The digit values of the eight bytes of `word` ('0'-'9', 'A'-'F', 'a'-'f'; no meaning for other
+// bytes) and, as top bits, which bytes are digits below `base` (2..16).
+struct DigitLanes {
+    std::uint64_t values;
+    std::uint64_t digits;
+};
+constexpr DigitLanes ClassifyDigits(std::uint64_t word, std::uint64_t base) {
+    const std::uint64_t low7 = word & ~kTopBits;
+    const std::uint64_t lower = low7 | (kEachByte * 0x20u);
+    const std::uint64_t decimal = AtLeast(low7, '0') & ~AtLeast(low7, '9' + 1);
+    const std::uint64_t letter = AtLeast(lower, 'a') & ~AtLeast(lower, 'f' + 1);
+    // A digit's value: its low four bits, and 9 more for a letter (bit 6 set).
+    const std::uint64_t values = (word & (kEachByte * 0x0Fu)) + 9 * ((word >> 6) & kEachByte);
+    return {values, (decimal | letter) & ~word & ~AtLeast(values, static_cast<unsigned>(base))};
+}
+
+// The top bits of the eight bytes of `bytes` (the only bits set) as bits 0-7, byte i to bit i.
+constexpr unsigned GatherTopBits(std::uint64_t bytes) {
+    return static_cast<unsigned>(((bytes >> 7) * 0x0102040810204080ull) >> 56);
+}
+
+// The value of eight digit lanes (each below base <= 16), the first lane most significant: lanes
+// joined two at a time, then four, then eight, by multiplications whose lanes cannot overflow.
+constexpr std::uint64_t JoinLanes(std::uint64_t values, std::uint64_t base) {
+    const std::uint64_t square = base * base;
+    values = (values * base + (values >> 8)) & 0x00FF00FF00FF00FFull;
+    values = ((values * ((square << 16) | 1u)) >> 16) & 0x0000FFFF0000FFFFull;
+    return (values * ((square * square << 32) | 1u)) >> 32;
+}
+
+// The value of the digit lanes of `lanes`, the last digit in lane 15 and zeros before the first.
+std::uint64_t JoinSixteenLanes(rtl::Uint128 lanes, std::uint8_t base) {
+    return JoinLanes(static_cast<std::uint64_t>(lanes), base) * power::kExact.value[base][8] +
+           JoinLanes(static_cast<std::uint64_t>(lanes >> 64), base);
+}
+
+// ReadExactNumeral for a numeral of 8 to 16 bytes in a base of 2 to 16 (every part of it is short
+// enough to sum exactly): false where it does not apply.
+bool ReadShortNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
+    // On a 32-bit target (WebAssembly) a 128-bit shift is a call: the loops do better there.
+    constexpr bool kApplies = std::endian::native == std::endian::little && sizeof(void*) == 8;
+    const std::size_t length = text.size();
+    if (!kApplies || length < 8 || length > 16 || base > 16) return false;
+    // Lanes 0-7 from the first eight bytes, lanes length-8 to length-1 from the last eight (the
+    // lanes both give hold the same bytes), zeros above.
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + length - 8, sizeof last);
+    const rtl::Uint128 bytes = rtl::Uint128{first} | (rtl::Uint128{last} << (8 * (length - 8)));
+    const DigitLanes low = ClassifyDigits(first, base);
+    const DigitLanes high = ClassifyDigits(static_cast<std::uint64_t>(bytes >> 64), base);
+    // Bit i for a byte i that is no digit of the base, up to the end; the comma is the first.
+    const unsigned others =
+        ~(GatherTopBits(low.digits) | (GatherTopBits(high.digits) << 8)) & ((1u << length) - 1);
+    const auto comma = static_cast<unsigned>(std::countr_zero(others | (1u << length)));
+    if (comma != length && (text[comma] != ',' || (others >> comma) != 1u)) return false;
+    const rtl::Uint128 values = rtl::Uint128{low.values} | (rtl::Uint128{high.values} << 64);
+    // Each part moved up so that its last digit stands in lane 15, the lanes after it moved out;
+    // the integer part's move is split in two, so that no shift reaches 128 bits.
+    const unsigned wholeMove = 4 * (16 - comma);
+    const rtl::Uint128 wholeLanes = values << wholeMove << wholeMove;
+    const std::uint64_t whole = JoinSixteenLanes(wholeLanes, base);
+    const std::size_t count = comma == length ? 0 : length - comma - 1;
+    if (count == 0) {
+        value = rtl::Extended(whole);
+        return true;
+    }
+    const rtl::Uint128 fractionLanes = (values >> (8 * comma) >> 8) << (8 * (16 - count));
+    const std::uint64_t fraction = JoinSixteenLanes(fractionLanes, base);
+    // As ReadExactNumeral below: unchecked, the same roundings.
+    const rtl::Extended scale(power::kExact.value[base][count]);
+    value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
+    return true;
+}
+
 // The value of a numeral whose parts each sum exactly (SumIsExact) and hold digits of the base
 // only, read in one pass: the same bits as the general reading below, which takes every other
 // numeral (and so raises every error). False where this one does not apply.
 bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
     if (base < 2) return false;
+    if (ReadShortNumeral(text, base, value)) return true;
     const std::size_t limit = power::kExact.limit[base];
     const char* const begin = text.data();
     const char* const end = begin + text.size();
