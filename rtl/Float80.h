@@ -35,6 +35,8 @@ __extension__ typedef unsigned __int128 Uint128;
 // WebAssembly every multiplication, division and shift by a variable count of a Uint128 is a call
 // into the compiler's run-time library over whole 128-bit operands; in halves they are a few
 // 64-bit operations inline, which x86-64 and aarch64 compile as well as the Uint128 forms.
+// The helpers below are always inlined: left to itself, the WebAssembly build calls each, and a
+// call there passes and returns these pairs through memory.
 struct Wide {
     std::uint64_t high;
     std::uint64_t low;
@@ -58,7 +60,7 @@ constexpr Wide MulWideByHalves(std::uint64_t a, std::uint64_t b) {
             (middle << 32) | (lowLow & kLow32)};
 }
 
-constexpr Wide MulWide(std::uint64_t a, std::uint64_t b) {
+[[gnu::always_inline]] constexpr Wide MulWide(std::uint64_t a, std::uint64_t b) {
 #if defined(__x86_64__) || defined(__aarch64__)
     return ToWide(Uint128{a} * b);  // one multiplication instruction, or two
 #else
@@ -77,7 +79,8 @@ struct WideQuotient {
     std::uint64_t remainder;
 };
 
-constexpr WideQuotient DivWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+[[gnu::always_inline]] constexpr WideQuotient DivWide(std::uint64_t high, std::uint64_t low,
+                                                      std::uint64_t divisor) {
     constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
     const int up = std::countl_zero(divisor);
     const std::uint64_t d = divisor << up;
@@ -142,7 +145,8 @@ struct RoundedSignificand {
 //   RoundToSignificand(2^64 + 1, 1, true)   -> {2^63 + 1, 1}    more than half: up
 //   RoundToSignificand(2^65 - 1, 1, false)  -> {2^63, 2}        carried out of 64 bits
 // Inline, since the fraction digits of a conversion round once per digit through it.
-constexpr RoundedSignificand RoundToSignificand(Wide m, long drop, bool sticky) {
+[[gnu::always_inline]] constexpr RoundedSignificand RoundToSignificand(Wide m, long drop,
+                                                                       bool sticky) {
     // drop <= 0 leaves at most 64 bits, all in the low half.
     if (drop <= 0) return {drop <= -64 ? 0 : m.low << -drop, drop};
     if (drop < 64) {

@@ -35,7 +35,8 @@ Unpacked Normalized(Unpacked u) {
 // onto a 64-bit significand, or onto the 2^-16445 grid of the denormals, with the sign given.
 // A caller that passes `sticky` keeps at least one bit of m below the significand it rounds to.
 // Here is where the lowest bit falls; the rounding itself is the format's (rtl/Float80.h).
-SoftExtended Round(bool negative, Wide m, long scale, bool sticky) {
+// Always inlined, as Add below: each operation then computes in registers from start to end.
+[[gnu::always_inline]] inline SoftExtended Round(bool negative, Wide m, long scale, bool sticky) {
     if (m.high == 0 && m.low == 0) return Zero(negative);
     const long width = m.high != 0 ? 64 + static_cast<long>(std::bit_width(m.high))
                                    : static_cast<long>(std::bit_width(m.low));
@@ -54,7 +55,7 @@ SoftExtended Round(bool negative, Wide m, long scale, bool sticky) {
     return SoftExtended::FromFields({significand, static_cast<std::uint16_t>(exponent), negative});
 }
 
-SoftExtended Add(Float80 a, Float80 b) {
+[[gnu::always_inline]] inline SoftExtended Add(Float80 a, Float80 b) {
     const SoftExtended x = SoftExtended::FromFields(a);
     const SoftExtended y = SoftExtended::FromFields(b);
     if (x.isNaN() || y.isNaN()) return DefaultNaN();
