@@ -9,14 +9,20 @@
 //                  same way, when --gmp-loop is given;
 //   under node     with --node and --wasm-cli: radixconv-cli --batch built for WebAssembly, run
 //                  by node, against the native one, each also on an empty input (/dev/null),
-//                  whose time (node's start-up, the native program's own) is taken off.
+//                  whose time (node's start-up, the native program's own) is taken off within
+//                  each round, both in wall time and in the child's CPU time; the ratio is the
+//                  median of the rounds' ratios (--node-repeat rounds, 3 x --repeat by default),
+//                  since node's start-up varies by more than the native conversion takes.
 // Prints conversions per second, times and our ratio to each.
 // Usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH]
-//                      [--node PATH --wasm-cli PATH] [--repeat N] NAME=INPUT_FILE...
+//                      [--node PATH --wasm-cli PATH [--node-repeat N]] [--repeat N]
+//                      NAME=INPUT_FILE...
 #include <fcntl.h>
 #include <gmp.h>
 #include <mpfr.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,8 +156,13 @@ private:
 // ---- whole process ------------------------------------------------------------------------
 
 struct ProcessRun {
-    double seconds;
+    double seconds;     // wall time, from the start to the end of the wait
+    double cpuSeconds;  // the child's user and system time, all its threads
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdinPath) {
     posix_spawn_file_actions_t actions;
@@ -167,11 +178,47 @@ ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdi
     if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
         Die("cannot start " + argv[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) Die("cannot wait for " + argv[0]);
     const std::chrono::duration<double> dt = Clock::now() - t0;
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status)) Die(argv[0] + " did not exit normally");
-    return {dt.count()};
+    return {dt.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
+}
+
+// The middle value (the mean of the two middle ones for an even count); `values` is not empty.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One round's ratio of the conversions alone: (run minus start-up) under node over the same
+// natively, each difference taken within the round.
+struct NodeRound {
+    ProcessRun wasm;
+    ProcessRun wasmStart;
+    ProcessRun native;
+    ProcessRun nativeStart;
+
+    double wallRatio() const {
+        return (wasm.seconds - wasmStart.seconds) / (native.seconds - nativeStart.seconds);
+    }
+    double cpuRatio() const {
+        return (wasm.cpuSeconds - wasmStart.cpuSeconds) /
+               (native.cpuSeconds - nativeStart.cpuSeconds);
+    }
+};
+
+// "median (min-max)" of one figure over the rounds.
+template <class Figure>
+std::string Spread(const std::vector<NodeRound>& rounds, Figure figure) {
+    std::vector<double> values;
+    for (const NodeRound& r : rounds) values.push_back(figure(r));
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    char cell[96];
+    std::snprintf(cell, sizeof cell, "%.2f× (%.2f-%.2f)", Median(values), *low, *high);
+    return cell;
 }
 
 // The whole input as one bc program: per line the output base, the input base, the numeral
@@ -200,6 +247,7 @@ int main(int argc, char** argv) {
     std::string node;
     std::string wasmCli;
     int repeat = 5;
+    int nodeRepeat = 0;  // 3 x repeat unless given
     std::vector<Input> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -217,11 +265,13 @@ int main(int argc, char** argv) {
             wasmCli = argv[++i];
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::atoi(argv[++i]);
+        } else if (a == "--node-repeat" && i + 1 < argc) {
+            nodeRepeat = std::atoi(argv[++i]);
         } else if (a.find('=') != std::string::npos) {
             inputs.push_back({a.substr(0, a.find('=')), a.substr(a.find('=') + 1), {}});
         } else {
             Die("usage: bench_compare --cli PATH --floor PATH [--bc PATH] [--gmp-loop PATH] "
-                "[--node PATH --wasm-cli PATH] [--repeat N] NAME=FILE...");
+                "[--node PATH --wasm-cli PATH [--node-repeat N]] [--repeat N] NAME=FILE...");
         }
     }
     if (cli.empty() || floor.empty() || inputs.empty()) Die("need --cli, --floor and an input");
@@ -331,28 +381,42 @@ int main(int argc, char** argv) {
     }
 
     if (node.empty()) return 0;
+    if (nodeRepeat <= 0) nodeRepeat = 3 * repeat;
     std::printf(
         "\nUnder node: radixconv-cli --batch built for WebAssembly against the native one, input "
-        "file -> /dev/null, each also on an empty input (start-up), start-up taken off (fastest "
-        "of %d rounds, the four taking turns)\n\n",
-        repeat);
-    std::printf("| input | node | node start-up | native | native start-up | node / native |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
+        "file -> /dev/null, each also on an empty input (start-up). In each of %d rounds the four "
+        "take turns and each ratio is (node - node start-up) / (native - native start-up) of that "
+        "round, in wall time and in the child's CPU time (user + system, all threads); the table "
+        "gives the median of the rounds' ratios, their lowest and highest in brackets, and the "
+        "median of each time\n\n",
+        nodeRepeat);
+    std::printf(
+        "| input | node | node start-up | native | native start-up | node / native, wall | "
+        "node / native, CPU |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     for (const Input& input : inputs) {
-        double wasm = 1e300;
-        double wasmStart = 1e300;
-        double native = 1e300;
-        double nativeStart = 1e300;
-        for (int r = 0; r < repeat; ++r) {
-            native = std::min(native, RunOnce({cli, "--batch"}, input.path).seconds);
-            wasm = std::min(wasm, RunOnce({node, wasmCli, "--batch"}, input.path).seconds);
-            nativeStart = std::min(nativeStart, RunOnce({cli, "--batch"}, "/dev/null").seconds);
-            wasmStart =
-                std::min(wasmStart, RunOnce({node, wasmCli, "--batch"}, "/dev/null").seconds);
+        std::vector<NodeRound> rounds(static_cast<std::size_t>(nodeRepeat));
+        for (std::size_t r = 0; r < rounds.size(); ++r) {
+            NodeRound& round = rounds[r];
+            // Start-up first in every other round, so that neither side always goes first.
+            const auto runs = [&](bool empty) {
+                const std::string in = empty ? std::string("/dev/null") : input.path;
+                (empty ? round.nativeStart : round.native) = RunOnce({cli, "--batch"}, in);
+                (empty ? round.wasmStart : round.wasm) = RunOnce({node, wasmCli, "--batch"}, in);
+            };
+            runs(r % 2 == 0);
+            runs(r % 2 != 0);
         }
-        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(),
-                    wasm * 1e3, wasmStart * 1e3, native * 1e3, nativeStart * 1e3,
-                    (wasm - wasmStart) / (native - nativeStart));
+        const auto ms = [&](ProcessRun NodeRound::*run) {
+            std::vector<double> values;
+            for (const NodeRound& round : rounds) values.push_back((round.*run).seconds);
+            return Median(values) * 1e3;
+        };
+        std::printf("| %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %s | %s |\n",
+                    input.name.c_str(), ms(&NodeRound::wasm), ms(&NodeRound::wasmStart),
+                    ms(&NodeRound::native), ms(&NodeRound::nativeStart),
+                    Spread(rounds, [](const NodeRound& r) { return r.wallRatio(); }).c_str(),
+                    Spread(rounds, [](const NodeRound& r) { return r.cpuRatio(); }).c_str());
     }
     return 0;
 }

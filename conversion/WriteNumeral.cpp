@@ -48,12 +48,11 @@ Fraction FractionOf(rtl::Float80 fields) {
 // 2^-16445, so is y: any y too small for a normal extended real is exact here as it is there.
 // The rounding is the extended real's own (rtl::RoundToSignificand), inline here.
 std::uint64_t NextDigit(Fraction& f, std::uint8_t base) {
-    const rtl::Uint128 p = rtl::Uint128{f.m} * base;
-    auto y = static_cast<std::uint64_t>(p);
+    const rtl::Wide p = rtl::MulWide(f.m, base);
+    std::uint64_t y = p.low;
     long s = f.s;
-    const auto high = static_cast<std::uint64_t>(p >> 64);
-    if (high != 0) {
-        const int drop = 64 - std::countl_zero(high);  // 1..8 bits beyond 64
+    if (p.high != 0) {
+        const int drop = 64 - std::countl_zero(p.high);  // 1..8 bits beyond 64
         const rtl::RoundedSignificand rounded = rtl::RoundToSignificand(p, drop, false);
         y = rounded.significand;
         s -= rounded.drop;
@@ -236,9 +235,9 @@ std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t prec
         // Two digits a step: the product by 100 in 128 bits, whose bits above s are the pair.
         // Where the fraction ends after the pair's first digit, the second is a 0 not written.
         while (end - at >= 2) {
-            const rtl::Uint128 p = rtl::Uint128{m} * 100u;
-            const auto low = static_cast<std::uint64_t>(p);
-            const auto high = static_cast<std::uint64_t>(p >> 64);
+            const rtl::Wide p = rtl::MulWide(m, 100u);
+            const std::uint64_t low = p.low;
+            const std::uint64_t high = p.high;
             // p >> s, for the s of 1..63 here.
             const auto pair = static_cast<std::size_t>((high << (64 - s)) | (low >> s));
             CopyGroup<2>(kDecimalGroups, pair, 2, at);

@@ -8,6 +8,7 @@
 //   smallest denormal   -> {1, 0, false}                      2^-16445
 // Float80ToText writes the fields as a hexadecimal real: one tenth is "0xc.ccccccccccccccdp-7".
 // RoundToSignificand is the format's one rounding, for every piece of code that rounds to it.
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,86 @@ struct Float80 {
 // An unsigned 128-bit integer, wide enough for the exact product of two significands: a
 // compiler extension (GCC and Clang on 64-bit targets and on WebAssembly) that the build needs.
 __extension__ typedef unsigned __int128 Uint128;
+
+// The same 128-bit integer in two 64-bit halves, for the arithmetic of the extended real. On
+// WebAssembly every multiplication, division and shift by a variable count of a Uint128 is a call
+// into the compiler's run-time library over whole 128-bit operands; in halves they are a few
+// 64-bit operations inline, which x86-64 and aarch64 compile as well as the Uint128 forms.
+// The helpers below are always inlined: left to itself, the WebAssembly build calls each, and a
+// call there passes and returns these pairs through memory.
+struct Wide {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+constexpr Wide ToWide(Uint128 m) {
+    return {static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m)};
+}
+
+// a * b exactly, from four products of 32-bit halves: for targets without a 64 x 64 -> 128
+// multiplication of their own (MulWide takes it where there is one; tests hold the two alike).
+constexpr Wide MulWideByHalves(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
+    const std::uint64_t lowLow = (a & kLow32) * (b & kLow32);
+    const std::uint64_t lowHigh = (a & kLow32) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & kLow32);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    // Below 3 * 2^32: the middle column with the carry out of the lowest.
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & kLow32)};
+}
+
+[[gnu::always_inline]] constexpr Wide MulWide(std::uint64_t a, std::uint64_t b) {
+#if defined(__x86_64__) || defined(__aarch64__)
+    return ToWide(Uint128{a} * b);  // one multiplication instruction, or two
+#else
+    return MulWideByHalves(a, b);
+#endif
+}
+
+// The quotient and remainder of (high * 2^64 + low) / divisor, for high < divisor (so that the
+// quotient fits in 64 bits): long division by 32-bit digits, each digit estimated from the top
+// word of the divisor moved up until its top bit is set, and corrected at most twice (Knuth's
+// algorithm D). Every target divides so: no target divides 128 bits by 64 inline, and the
+// run-time library's division takes whole 128-bit operands.
+//   DivWide(1, 0, 3)  -> {0x5555555555555555, 1}    2^64 = 3 * 0x5555555555555555 + 1
+struct WideQuotient {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+[[gnu::always_inline]] constexpr WideQuotient DivWide(std::uint64_t high, std::uint64_t low,
+                                                      std::uint64_t divisor) {
+    constexpr std::uint64_t kDigit = std::uint64_t{1} << 32;
+    const int up = std::countl_zero(divisor);
+    const std::uint64_t d = divisor << up;
+    const std::uint64_t dHigh = d >> 32;
+    const std::uint64_t dLow = d & (kDigit - 1);
+    // The dividend moved up as far: its top 64 bits, then its two lower 32-bit digits.
+    const std::uint64_t top = up == 0 ? high : (high << up) | (low >> (64 - up));
+    const std::uint64_t rest = low << up;
+    const std::uint64_t restHigh = rest >> 32;
+    const std::uint64_t restLow = rest & (kDigit - 1);
+
+    // One 32-bit digit of the quotient of (partial * 2^32 + next) / d, where partial < d.
+    const auto digit = [&](std::uint64_t partial, std::uint64_t next) {
+        std::uint64_t q = partial / dHigh;
+        std::uint64_t r = partial - q * dHigh;
+        while (q >= kDigit || q * dLow > ((r << 32) | next)) {
+            --q;
+            r += dHigh;
+            if (r >= kDigit) break;
+        }
+        return q;
+    };
+    const std::uint64_t q1 = digit(top, restHigh);
+    // The partial remainder, below d: the arithmetic wraps modulo 2^64 onto its exact value.
+    const std::uint64_t middle = (top << 32) + restHigh - q1 * d;
+    const std::uint64_t q0 = digit(middle, restLow);
+    const std::uint64_t r = (middle << 32) + restLow - q0 * d;
+    return {(q1 << 32) + q0, r >> up};
+}
 
 // The power of two of the significand's lowest bit for a biased exponent.
 constexpr long Float80Scale(std::uint16_t exponent) {
@@ -74,35 +155,45 @@ struct RoundedSignificand {
 //   RoundToSignificand(2^64 + 1, 1, true)   -> {2^63 + 1, 1}    more than half: up
 //   RoundToSignificand(2^65 - 1, 1, false)  -> {2^63, 2}        carried out of 64 bits
 // Inline, since the fraction digits of a conversion round once per digit through it.
-constexpr RoundedSignificand RoundToSignificand(Uint128 m, long drop, bool sticky) {
-    if (drop <= 0) return {static_cast<std::uint64_t>(m << -drop), drop};
-    if (drop < 64 && m >> 64 >> drop == 0) {
+[[gnu::always_inline]] constexpr RoundedSignificand RoundToSignificand(Wide m, long drop,
+                                                                       bool sticky) {
+    // drop <= 0 leaves at most 64 bits, all in the low half.
+    if (drop <= 0) return {drop <= -64 ? 0 : m.low << -drop, drop};
+    if (drop < 64) {
         // The usual case, a product of significands a few bits too wide: the bits dropped and
-        // the half are 64-bit numbers, and the quotient fits in 64 bits.
-        const auto low = static_cast<std::uint64_t>(m);
-        const auto q = static_cast<std::uint64_t>(m >> drop);
-        const std::uint64_t rest = low & ((std::uint64_t{1} << drop) - 1);
+        // the half are 64-bit numbers, and the quotient fits in 64 bits (m.high >> drop is 0).
+        const std::uint64_t q = (m.high << (64 - drop)) | (m.low >> drop);
+        const std::uint64_t rest = m.low & ((std::uint64_t{1} << drop) - 1);
         const std::uint64_t half = std::uint64_t{1} << (drop - 1);
         const bool up = rest > half || (rest == half && (sticky || (q & 1u) != 0));
         if (!up) return {q, drop};
         if (q == UINT64_MAX) return {std::uint64_t{1} << 63, drop + 1};  // q + 1 is 2^64
         return {q + 1, drop};
     }
-    Uint128 q = 0;
-    Uint128 rest = m;
-    Uint128 half = 0;
-    if (drop < 128) {
-        q = m >> drop;
-        rest = m & ((Uint128{1} << drop) - 1);
-        half = Uint128{1} << (drop - 1);
-    } else if (drop == 128) {
-        half = Uint128{1} << 127;
-    }
     // From drop 129 on, all of m lies below half the lowest bit: it rounds down to zero.
-    const bool up = drop > 128 ? false : rest > half || (rest == half && (sticky || (q & 1u) != 0));
-    if (up) ++q;
-    if (q >> 64 != 0) return {static_cast<std::uint64_t>(q >> 1), drop + 1};  // q was 2^64
-    return {static_cast<std::uint64_t>(q), drop};
+    if (drop > 128) return {0, drop};
+    // Otherwise 64 <= drop <= 128: the quotient is in the high half, and the rest is the high
+    // half's low bits above the whole low half.
+    const long inHigh = drop - 64;  // bits of the high half dropped, 0..64
+    const std::uint64_t q = inHigh == 64 ? 0 : m.high >> inHigh;
+    const std::uint64_t restHigh =
+        inHigh == 64 ? m.high : m.high & ((std::uint64_t{1} << inHigh) - 1);
+    // Half the lowest bit kept: 2^(drop - 1), in the low half when drop is 64.
+    bool up = false;
+    if (inHigh == 0) {
+        const std::uint64_t half = std::uint64_t{1} << 63;
+        up = m.low > half || (m.low == half && (sticky || (q & 1u) != 0));
+    } else {
+        const std::uint64_t half = std::uint64_t{1} << (inHigh - 1);
+        up = restHigh > half || (restHigh == half && (m.low != 0 || sticky || (q & 1u) != 0));
+    }
+    if (!up) return {q, drop};
+    if (q == UINT64_MAX) return {std::uint64_t{1} << 63, drop + 1};  // q + 1 is 2^64
+    return {q + 1, drop};
+}
+
+constexpr RoundedSignificand RoundToSignificand(Uint128 m, long drop, bool sticky) {
+    return RoundToSignificand(ToWide(m), drop, sticky);
 }
 
 // The value as "[-]0x<h>[.<hhh>]p<+|-><exponent>": the significand as 16 hexadecimal digits, the

@@ -35,11 +35,11 @@ Unpacked Normalized(Unpacked u) {
 // onto a 64-bit significand, or onto the 2^-16445 grid of the denormals, with the sign given.
 // A caller that passes `sticky` keeps at least one bit of m below the significand it rounds to.
 // Here is where the lowest bit falls; the rounding itself is the format's (rtl/Float80.h).
-SoftExtended Round(bool negative, Uint128 m, long scale, bool sticky) {
-    if (m == 0) return Zero(negative);
-    const auto high = static_cast<std::uint64_t>(m >> 64);
-    const long width = high != 0 ? 64 + static_cast<long>(std::bit_width(high))
-                                 : static_cast<long>(std::bit_width(static_cast<std::uint64_t>(m)));
+// Always inlined, as Add below: each operation then computes in registers from start to end.
+[[gnu::always_inline]] inline SoftExtended Round(bool negative, Wide m, long scale, bool sticky) {
+    if (m.high == 0 && m.low == 0) return Zero(negative);
+    const long width = m.high != 0 ? 64 + static_cast<long>(std::bit_width(m.high))
+                                   : static_cast<long>(std::bit_width(m.low));
     // The scale of the result's lowest bit: 64 bits below the top, never below the denormal grid.
     long lowest = scale + width - 64;
     if (lowest < kFloat80MinScale) lowest = kFloat80MinScale;
@@ -55,7 +55,7 @@ SoftExtended Round(bool negative, Uint128 m, long scale, bool sticky) {
     return SoftExtended::FromFields({significand, static_cast<std::uint16_t>(exponent), negative});
 }
 
-SoftExtended Add(Float80 a, Float80 b) {
+[[gnu::always_inline]] inline SoftExtended Add(Float80 a, Float80 b) {
     const SoftExtended x = SoftExtended::FromFields(a);
     const SoftExtended y = SoftExtended::FromFields(b);
     if (x.isNaN() || y.isNaN()) return DefaultNaN();
@@ -75,26 +75,37 @@ SoftExtended Add(Float80 a, Float80 b) {
         bigNegative = b.negative;
     }
     // Both on the scale of the larger one's bit 62 of a 128-bit word: two bits spare on top for
-    // the carry, 62 below for the guard bits and what is shifted out of the smaller.
+    // the carry, 62 below for the guard bits and what is shifted out of the smaller. The word is
+    // kept in two 64-bit halves.
     constexpr long kRoom = 62;
-    const Uint128 bigM = Uint128{big.m} << kRoom;
+    const Wide bigM{big.m >> (64 - kRoom), big.m << kRoom};
     const long shift = big.scale - small.scale;  // >= 0
-    Uint128 smallM = 0;
+    Wide smallM{0, 0};
     bool sticky = false;
     if (shift <= kRoom) {
-        smallM = Uint128{small.m} << (kRoom - shift);
+        const long up = kRoom - shift;  // 0..62
+        smallM = {up == 0 ? 0 : small.m >> (64 - up), small.m << up};
     } else if (shift - kRoom < 64) {
-        smallM = Uint128{small.m} >> (shift - kRoom);
+        smallM.low = small.m >> (shift - kRoom);
         sticky = (small.m & ((std::uint64_t{1} << (shift - kRoom)) - 1)) != 0;
     } else {
         sticky = true;  // small.m != 0, entirely below the window
     }
     const long scale = big.scale - kRoom;
-    if (a.negative == b.negative) return Round(bigNegative, bigM + smallM, scale, sticky);
+    if (a.negative == b.negative) {
+        const std::uint64_t low = bigM.low + smallM.low;
+        const std::uint64_t carry = low < bigM.low ? 1 : 0;
+        return Round(bigNegative, {bigM.high + smallM.high + carry, low}, scale, sticky);
+    }
     // The smaller magnitude is smallM plus a part of a unit when sticky: taking one more unit
     // away leaves a remainder that is again strictly between 0 and 1.
-    const Uint128 difference = bigM - smallM - (sticky ? 1u : 0u);
-    if (difference == 0) return Zero(false);  // x + (-x) is +0 when rounding to nearest
+    // Sticky only where smallM was moved down, so that the unit taken with it carries nowhere.
+    const std::uint64_t subtrahend = smallM.low + (sticky ? 1u : 0u);
+    const std::uint64_t low = bigM.low - subtrahend;
+    const std::uint64_t borrow = bigM.low < subtrahend ? 1 : 0;
+    const Wide difference{bigM.high - smallM.high - borrow, low};
+    if (difference.high == 0 && difference.low == 0)
+        return Zero(false);  // x + (-x) is +0 when rounding to nearest
     return Round(bigNegative, difference, scale, sticky);
 }
 
@@ -119,7 +130,7 @@ SoftExtended SoftExtended::mul(SoftExtended b) const {
     const Unpacked x = Unpack(f_);
     const Unpacked y = Unpack(b.f_);
     // The exact product has at most 128 bits.
-    return Round(negative, Uint128{x.m} * y.m, x.scale + y.scale, false);
+    return Round(negative, MulWide(x.m, y.m), x.scale + y.scale, false);
 }
 
 SoftExtended SoftExtended::div(SoftExtended b) const {
@@ -133,18 +144,26 @@ SoftExtended SoftExtended::div(SoftExtended b) const {
     const Unpacked y = Normalized(Unpack(b.f_));
     // (x.m * 2^64) / y.m lies between 2^63 and 2^65; two more bits of long division give at
     // least 66 bits, two below the significand, and the remainder says whether more follow.
-    const Uint128 numerator = Uint128{x.m} << 64;
-    Uint128 q = numerator / y.m;
-    Uint128 r = numerator % y.m;
+    // Both are normalised, so the quotient's bit 64 is x.m >= y.m, and below it the quotient of
+    // what remains, less than y.m, times 2^64: a division of 128 bits by 64 with a 64-bit result.
+    const std::uint64_t top = x.m >= y.m ? 1 : 0;
+    const WideQuotient low = DivWide(top != 0 ? x.m - y.m : x.m, 0, y.m);
+    std::uint64_t q = low.quotient;
+    std::uint64_t r = low.remainder;
+    std::uint64_t bits = 0;
     for (int i = 0; i < 2; ++i) {
+        // r < y.m < 2^64, so 2r < 2^65: the bit moved out of r means 2r >= y.m.
+        const bool over = (r >> 63) != 0;
         r <<= 1;
-        q <<= 1;
-        if (r >= y.m) {
+        bits <<= 1;
+        if (over || r >= y.m) {
             r -= y.m;
-            q |= 1u;
+            bits |= 1u;
         }
     }
-    return Round(negative, q, x.scale - y.scale - 66, r != 0);
+    // The 67-bit quotient: top, the 64 bits of q, then the two bits.
+    const Wide quotient{(top << 2) | (q >> 62), (q << 2) | bits};
+    return Round(negative, quotient, x.scale - y.scale - 66, r != 0);
 }
 
 SoftExtended SoftExtended::frac() const {
@@ -154,7 +173,7 @@ SoftExtended SoftExtended::frac() const {
     if (scale <= -64) return *this;                  // no integer bits at all
     const std::uint64_t fraction = f_.significand & ((std::uint64_t{1} << -scale) - 1);
     if (fraction == 0) return Zero(false);
-    return Round(f_.negative, fraction, scale, false);  // exact: only renormalised
+    return Round(f_.negative, {0, fraction}, scale, false);  // exact: only renormalised
 }
 
 }  // namespace rtl

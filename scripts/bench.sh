@@ -6,7 +6,10 @@
 #                               process; radixconv-cli --batch, bc and the I/O floor as processes;
 #                               radixconv-cli --exact --batch and the plain GMP loop likewise;
 #                               the command line built for WebAssembly (build-wasm-bench/, Release
-#                               -O2) under node against the native one, when Emscripten is there
+#                               -O2) under node against the native one, when Emscripten is there:
+#                               21 rounds (--node-repeat), each taking its own start-ups off, the
+#                               median of the rounds' ratios in wall and in CPU time, with their
+#                               lowest and highest
 #   scripts/bench.sh exact      one exact conversion of 10^5, 10^6 and 10^7 digits against GMP's
 #                               own mpz_set_str + mpz_get_str on a number of that size
 #   scripts/bench.sh startup    the window's start-up under Xvfb: median of 15, peak memory
@@ -56,7 +59,8 @@ if [[ $what == all || $what == compare ]]; then
       -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DBUILD_TESTING=OFF \
       -DRADIXCONV_BUILD_GUI=OFF "-DCMAKE_PREFIX_PATH=$prefix" >/dev/null
     cmake --build build-wasm-bench --parallel "$(nproc)" --target radixconv-cli
-    wasm=(--node "$(command -v node)" --wasm-cli build-wasm-bench/cli/radixconv-cli.js)
+    wasm=(--node "$(command -v node)" --wasm-cli build-wasm-bench/cli/radixconv-cli.js
+      --node-repeat 21)
   else
     echo "bench.sh: no Emscripten (emcc) or node: the WebAssembly comparison is skipped" \
       "(scripts/deps.sh wasm installs them)" >&2

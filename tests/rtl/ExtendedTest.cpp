@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <type_traits>
 
@@ -204,6 +205,52 @@ TEST(RoundToSignificand, RoundsToNearestEvenAtTheGivenDrop) {
         const rtl::RoundedSignificand r = rtl::RoundToSignificand(m, row.drop, row.sticky);
         EXPECT_EQ(r.significand, row.significand);
         EXPECT_EQ(r.drop, row.expectedDrop);
+    }
+}
+
+// The 128-bit arithmetic in 64-bit halves against the compiler's own 128-bit integers: the
+// product of every pair of edge values and of seeded random ones, and the division of a 128-bit
+// dividend below divisor * 2^64, with divisors of every width.
+TEST(Wide, MultipliesAndDividesAsUint128) {
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    const std::uint64_t edges[] = {
+        0,        1,   2, 3, 10, 255, 0xFFFFFFFFu, 0x100000000u, kAll >> 1, kAll >> 1 ^ kAll,
+        kAll - 1, kAll};
+    const auto expectProduct = [](std::uint64_t a, std::uint64_t b) {
+        const rtl::Wide expected = rtl::ToWide(rtl::Uint128{a} * b);
+        const rtl::Wide halves = rtl::MulWideByHalves(a, b);
+        const rtl::Wide product = rtl::MulWide(a, b);
+        EXPECT_TRUE(halves.high == expected.high && halves.low == expected.low) << a << " * " << b;
+        EXPECT_TRUE(product.high == expected.high && product.low == expected.low)
+            << a << " * " << b;
+    };
+    const auto expectQuotient = [](std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+        const rtl::Uint128 dividend = (rtl::Uint128{high} << 64) | low;
+        const rtl::WideQuotient r = rtl::DivWide(high, low, divisor);
+        EXPECT_EQ(r.quotient, static_cast<std::uint64_t>(dividend / divisor))
+            << high << ":" << low << " / " << divisor;
+        EXPECT_EQ(r.remainder, static_cast<std::uint64_t>(dividend % divisor))
+            << high << ":" << low << " / " << divisor;
+    };
+    for (const std::uint64_t a : edges) {
+        for (const std::uint64_t b : edges) {
+            expectProduct(a, b);
+            if (b != 0) {
+                expectQuotient(a % b, kAll - a, b);
+                expectQuotient(b - 1, a, b);
+                expectQuotient(0, a, b);
+            }
+        }
+    }
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 200000 && !HasFailure(); ++i) {
+        const std::uint64_t a = random() >> (random() % 64);
+        const std::uint64_t b = random() >> (random() % 64);
+        expectProduct(a, b);
+        const std::uint64_t divisor = b | 1u;
+        expectQuotient(a % divisor, random(), divisor);
+        // A quotient digit estimated too high: the top of the dividend equal to the divisor's.
+        expectQuotient(divisor - 1, random(), divisor);
     }
 }
 
