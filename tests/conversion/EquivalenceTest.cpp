@@ -177,27 +177,31 @@ TEST(Equivalence, ReadingEqualsThePlainStepsBitForBit) {
     }
 }
 
-// Every byte, in each place of a numeral long enough to be read eight bytes at a time and in its
-// last few bytes: a digit, a letter of either case, a byte just outside those ranges, a comma,
-// a byte above 127, each read as the plain steps read it.
+// Every byte, in each place of numerals long enough to be read eight or sixteen bytes at a time
+// and in their last few bytes: a digit, a letter of either case, a byte just outside those
+// ranges, a comma, a byte above 127, each read as the plain steps read it.
 TEST(Equivalence, EveryByteInEveryPlaceReadsAsThePlainSteps) {
-    for (unsigned b = 2; b <= 17; ++b) {
-        const auto base = static_cast<std::uint8_t>(b);
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            for (std::size_t place : {0u, 3u, 7u, 8u, 11u, 13u}) {
-                std::string text = "10110,0110101";
-                text.insert(place, 1, static_cast<char>(byte));
-                std::string expected;
-                {
-                    rtl::ExtendedFpuScope fpu;
-                    rtl::Extended x;
-                    expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
-                    if (expected.empty()) expected = Bits(x);
+    for (const std::string numeral :
+         {"10110,0110101", "101100110,10100111001011", "10110011,101001110010110"}) {
+        for (unsigned b = 2; b <= 17; ++b) {
+            const auto base = static_cast<std::uint8_t>(b);
+            for (unsigned byte = 0; byte < 256; ++byte) {
+                for (std::size_t place = 0; place <= numeral.size(); ++place) {
+                    std::string text = numeral;
+                    text.insert(place, 1, static_cast<char>(byte));
+                    std::string expected;
+                    {
+                        rtl::ExtendedFpuScope fpu;
+                        rtl::Extended x;
+                        expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
+                        if (expected.empty()) expected = Bits(x);
+                    }
+                    rtl::Extended y;
+                    std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
+                    if (got.empty()) got = Bits(y);
+                    ASSERT_EQ(got, expected)
+                        << "'" << text << "', base " << b << ", byte " << byte << " at " << place;
                 }
-                rtl::Extended y;
-                std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
-                if (got.empty()) got = Bits(y);
-                ASSERT_EQ(got, expected) << "base " << b << ", byte " << byte << " at " << place;
             }
         }
     }
