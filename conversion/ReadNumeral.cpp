@@ -163,70 +163,40 @@ std::uint64_t JoinSixteenLanes(rtl::Uint128 lanes, std::uint8_t base) {
            JoinLanes(static_cast<std::uint64_t>(lanes >> 64), base);
 }
 
-// Sixteen lanes of a numeral: their digit values, and bit i for a lane i that is no digit of the
-// base.
-struct LaneWindow {
-    rtl::Uint128 values;
-    std::uint64_t others;
-};
-LaneWindow ClassifyWindow(std::uint64_t low, std::uint64_t high, std::uint64_t base) {
-    const DigitLanes a = ClassifyDigits(low, base);
-    const DigitLanes b = ClassifyDigits(high, base);
-    return {rtl::Uint128{a.values} | (rtl::Uint128{b.values} << 64),
-            ~std::uint64_t{GatherTopBits(a.digits) | (GatherTopBits(b.digits) << 8)} & 0xFFFFu};
-}
-
-// The eight bytes at `at`.
-std::uint64_t LoadWord(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// ReadExactNumeral for a numeral of 8 to 32 bytes in a base of 2 to 16 whose parts have at most
-// 16 digits each and are short enough to sum exactly: false where it does not apply. It looks at
-// two windows of sixteen bytes, the first sixteen (which hold the integer part) and the last
-// sixteen (which hold the fraction); a numeral shorter than that is one window, zeros after it.
+// ReadExactNumeral for a numeral of 8 to 16 bytes in a base of 2 to 16 (every part of it is short
+// enough to sum exactly): false where it does not apply.
 bool ReadShortNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
     // On a 32-bit target (WebAssembly) a 128-bit shift is a call: the loops do better there.
     constexpr bool kApplies = std::endian::native == std::endian::little && sizeof(void*) == 8;
     const std::size_t length = text.size();
-    if (!kApplies || length < 8 || length > 32 || base > 16) return false;
-    const char* const at = text.data();
-    // The first window: bytes 0-7, then 8-15, or for a shorter numeral its last eight bytes moved
-    // down to lanes 8 to length-1 (the move split in two, so that it never reaches 64 bits).
-    const std::size_t head = std::min<std::size_t>(length, 16);
-    const unsigned gap = 8 * static_cast<unsigned>(16 - head);
-    const std::uint64_t first0 = LoadWord(at);
-    const std::uint64_t first1 = LoadWord(at + head - 8) >> (gap / 2) >> (gap - gap / 2);
-    // The last window, lane j for byte offset + j: the last sixteen bytes, or the first window.
-    const std::size_t offset = std::max<std::size_t>(length, 16) - 16;
-    const std::uint64_t lastWord = LoadWord(at + length - 8);
-    const std::uint64_t last0 = LoadWord(at + offset);
-    const std::uint64_t last1 = length >= 16 ? lastWord : first1;
-    const LaneWindow front = ClassifyWindow(first0, first1, base);
-    const LaneWindow back = ClassifyWindow(last0, last1, base);
-    // Bit i for a byte i that is no digit of the base; the comma is the first.
-    const std::uint64_t others =
-        (front.others | (back.others << offset)) & ((std::uint64_t{1} << length) - 1);
-    const auto comma =
-        static_cast<std::size_t>(std::countr_zero(others | (std::uint64_t{1} << length)));
-    const std::size_t count = comma == length ? 0 : length - comma - 1;
-    const std::size_t most = std::min<std::size_t>(16, power::kExact.limit[base]);
-    if (comma > most || count > most) return false;
+    if (!kApplies || length < 8 || length > 16 || base > 16) return false;
+    // Lanes 0-7 from the first eight bytes, lanes length-8 to length-1 from the last eight (the
+    // lanes both give hold the same bytes), zeros above.
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + length - 8, sizeof last);
+    const rtl::Uint128 bytes = rtl::Uint128{first} | (rtl::Uint128{last} << (8 * (length - 8)));
+    const DigitLanes low = ClassifyDigits(first, base);
+    const DigitLanes high = ClassifyDigits(static_cast<std::uint64_t>(bytes >> 64), base);
+    // Bit i for a byte i that is no digit of the base, up to the end; the comma is the first.
+    const unsigned others =
+        ~(GatherTopBits(low.digits) | (GatherTopBits(high.digits) << 8)) & ((1u << length) - 1);
+    const auto comma = static_cast<unsigned>(std::countr_zero(others | (1u << length)));
     if (comma != length && (text[comma] != ',' || (others >> comma) != 1u)) return false;
+    const rtl::Uint128 values = rtl::Uint128{low.values} | (rtl::Uint128{high.values} << 64);
     // Each part moved up so that its last digit stands in lane 15, the lanes after it moved out;
     // the integer part's move is split in two, so that no shift reaches 128 bits.
-    const auto wholeMove = static_cast<unsigned>(4 * (16 - comma));
-    const std::uint64_t whole = JoinSixteenLanes(front.values << wholeMove << wholeMove, base);
+    const unsigned wholeMove = 4 * (16 - comma);
+    const rtl::Uint128 wholeLanes = values << wholeMove << wholeMove;
+    const std::uint64_t whole = JoinSixteenLanes(wholeLanes, base);
+    const std::size_t count = comma == length ? 0 : length - comma - 1;
     if (count == 0) {
         value = rtl::Extended(whole);
         return true;
     }
-    // The fraction's digits stand in the last window from lane comma + 1 - offset on, up to its
-    // last lane for a numeral of 16 bytes or more.
-    const std::uint64_t fraction =
-        JoinSixteenLanes((back.values >> (8 * (comma + 1 - offset))) << (8 * (16 - count)), base);
+    const rtl::Uint128 fractionLanes = (values >> (8 * comma) >> 8) << (8 * (16 - count));
+    const std::uint64_t fraction = JoinSixteenLanes(fractionLanes, base);
     // As ReadExactNumeral below: unchecked, the same roundings.
     const rtl::Extended scale(power::kExact.value[base][count]);
     value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
