@@ -70,9 +70,9 @@ void FillOutcome(const BoxViews& boxes, ClickOutcome& outcome, OnOutOfMemory onO
 void BoxesToOutcome(const BoxViews& boxes, ClickOutcome& outcome);
 
 // The room BoxesToChars needs: the longest result of the default conversion (63 binary digits
-// of the integer part, the comma and 255 fraction digits) and 7 bytes more, which it may write
-// past the result's end.
-inline constexpr std::size_t kClickResultRoom = 63 + 1 + 255 + 7;
+// of the integer part, the comma and 255 fraction digits) and 64 bytes more, of which it may
+// write up to 63 past the result's end.
+inline constexpr std::size_t kClickResultRoom = 63 + 1 + 255 + 64;
 
 // BoxesToOutcome with the result written at `out` (room for kClickResultRoom bytes) rather than
 // into outcome.result, which stays as it was: the batch writes the digits straight into its

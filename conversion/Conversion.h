@@ -56,9 +56,10 @@ void TransformNumberStr(std::uint8_t srcBase, std::string srcText, std::uint8_t 
 // 255 fraction digits.
 inline constexpr std::size_t kLongestResult = 63 + 1 + 255;
 
-// The room TransformNumberToChars needs: the longest result and 7 bytes more, since it stores
-// whole groups of digits and may write up to 7 bytes past the result's end.
-inline constexpr std::size_t kResultRoom = kLongestResult + 7;
+// The room TransformNumberToChars needs: the longest result and 64 bytes more, since it stores
+// whole groups of digits, for bases 2 and 16 all eight bytes' groups of a part at once, and may
+// write up to 63 bytes past the result's end.
+inline constexpr std::size_t kResultRoom = kLongestResult + 64;
 
 // TransformNumberStr for a caller that converts numeral after numeral (the batch): the source is
 // read where it lies, and the result is written at `out`, which has room for kResultRoom bytes;

@@ -114,19 +114,18 @@ void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, std::si
 bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
 
 // The digits of v in base 2^(8 / kWidth) (2 or 16), a byte to a group of kWidth digits, from
-// the most significant: `length` of them (v has no digits above those). Returns `length`.
+// the most significant: `length` of them (v has no digits above those). Returns `length`. The
+// digits are moved to the top of the word and all eight groups written, 8 * kWidth characters:
+// the ones past `length` fall in the room after the result, and no branch waits on the count.
 template <std::size_t kWidth, std::size_t kSize>
 std::size_t WriteByteGroups(std::uint64_t v, std::size_t length,
                             const std::array<char, kSize>& groups, char* out) {
-    // The first group holds what is left over above the whole bytes: 1..kWidth digits.
-    const std::size_t first = (length - 1) % kWidth + 1;
-    std::size_t shift = (length - first) / kWidth * 8;
-    CopyGroup<kWidth>(groups, static_cast<std::size_t>(v >> shift), first, out);
-    char* at = out + first;
-    while (shift != 0) {
-        shift -= 8;
-        CopyGroup<kWidth>(groups, static_cast<std::size_t>((v >> shift) & 0xFFu), kWidth, at);
-        at += kWidth;
+    constexpr std::size_t kBits = 8 / kWidth;
+    // 1 <= length * kBits <= 64: the shift is below 64.
+    const std::uint64_t top = v << (64 - length * kBits);
+    for (std::size_t i = 0; i < 8; ++i) {
+        CopyGroup<kWidth>(groups, static_cast<std::size_t>((top >> (56 - 8 * i)) & 0xFFu), kWidth,
+                          out + i * kWidth);
     }
     return length;
 }
@@ -178,16 +177,16 @@ std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* out) {
     return length;
 }
 
-// The fraction digits of a base 2^bits for the bits of t from the top, `count` of them: for
-// bases 2 and 16 a byte of t at a time, so that up to 7 bytes after them are written too.
+// The fraction digits of a base 2^bits for the bits of t from the top, `count` of them (at most
+// 64 / bits): for bases 2 and 16 all eight bytes of t a group each, so that up to 63 characters
+// after them are written too and no branch waits on the count.
 std::size_t WriteFractionBits(std::uint64_t t, unsigned bits, std::size_t count, char* out) {
     if (bits == 1 || bits == 4) {
-        const std::size_t width = 8 / bits;
-        for (std::size_t done = 0; done < count; done += width, t <<= 8) {
+        for (std::size_t i = 0; i < 8; ++i, t <<= 8) {
             if (bits == 1) {
-                CopyGroup<8>(kBinaryGroups, static_cast<std::size_t>(t >> 56), 8, out + done);
+                CopyGroup<8>(kBinaryGroups, static_cast<std::size_t>(t >> 56), 8, out + 8 * i);
             } else {
-                CopyGroup<2>(kHexGroups, static_cast<std::size_t>(t >> 56), 2, out + done);
+                CopyGroup<2>(kHexGroups, static_cast<std::size_t>(t >> 56), 2, out + 2 * i);
             }
         }
         return count;
@@ -198,7 +197,7 @@ std::size_t WriteFractionBits(std::uint64_t t, unsigned bits, std::size_t count,
 
 // Fraction digits of f in `base` (2 or more), most significant first: at most `precision`
 // steps (255, the largest 8-bit value, even where the expansion never ends), fewer once the
-// remaining fraction is exactly zero. Returns the number of digits written to `out`; up to 7
+// remaining fraction is exactly zero. Returns the number of digits written to `out`; up to 63
 // bytes after them may be written too.
 std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t precision, char* out) {
     std::size_t length = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -135,6 +136,36 @@ TEST(TransformNumberStr, LeavesTheCallersSourceAlone) {
     TransformNumberStr(16, src, 10, 5, result);
     EXPECT_EQ(src, "1A,8");
     EXPECT_EQ(result, "26,5");
+}
+
+// The longest results in the bases written a group at a time, and the longest run of leading
+// zeros before a fraction's bits: whatever TransformNumberToChars writes past the result stays in
+// its room (a heap block of just that size, whose end a sanitizer build watches), and the result
+// is TransformNumberStr's.
+TEST(TransformNumberToChars, WritesOnlyInItsRoom) {
+    const struct {
+        std::uint8_t srcBase;
+        std::string src;
+        std::uint8_t trgBase;
+    } cases[] = {
+        {2, std::string(63, '1'), 2},
+        {2, std::string(40, '1') + "," + std::string(24, '1'), 2},
+        {2, "0," + std::string(253, '0') + "1", 2},
+        {2, "0," + std::string(250, '0') + std::string(5, '1'), 2},
+        {16, "0," + std::string(60, '0') + "F", 16},
+        {16, "7FFFFFFFFFFFFFFF", 16},
+        {10, "4611686018427387903,5", 2},
+        {10, "4611686018427387903,5", 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.src);
+        std::string expected;
+        TransformNumberStr(c.srcBase, c.src, c.trgBase, 255, expected);
+        const auto room = std::make_unique<char[]>(kResultRoom);
+        const std::size_t length =
+            TransformNumberToChars(c.srcBase, c.src, c.trgBase, 255, room.get());
+        EXPECT_EQ(std::string(room.get(), length), expected);
+    }
 }
 
 }  // namespace
