@@ -51,6 +51,21 @@ std::string Bits(rtl::Extended x) {
            std::to_string(f.significand);
 }
 
+// What the plain steps read from `text`: the value's bits, or the error.
+std::string PlainRead(const std::string& text, std::uint8_t base) {
+    rtl::ExtendedFpuScope fpu;
+    rtl::Extended x;
+    const std::string thrown = ThrownBy([&] { x = PlainStrToNumber(text, base); });
+    return thrown.empty() ? Bits(x) : thrown;
+}
+
+// What NradixStrToNumber reads from `text`, in the same form.
+std::string Read(const std::string& text, std::uint8_t base) {
+    rtl::Extended x;
+    const std::string thrown = ThrownBy([&] { x = NradixStrToNumber(text, base); });
+    return thrown.empty() ? Bits(x) : thrown;
+}
+
 class Numerals {
 public:
     explicit Numerals(std::uint64_t seed) : rng_(seed) {}
@@ -163,23 +178,14 @@ TEST(Equivalence, ReadingEqualsThePlainStepsBitForBit) {
         const auto base = static_cast<std::uint8_t>(2 + draw.below(15));
         const std::string text =
             draw.digits(draw.length(base), base) + ',' + draw.digits(draw.length(base), base);
-        std::string expected;
-        {
-            rtl::ExtendedFpuScope fpu;
-            rtl::Extended x;
-            expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
-            if (expected.empty()) expected = Bits(x);
-        }
-        rtl::Extended y;
-        std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
-        if (got.empty()) got = Bits(y);
-        ASSERT_EQ(got, expected) << "base " << int{base} << ", text '" << text << "'";
+        ASSERT_EQ(Read(text, base), PlainRead(text, base))
+            << "base " << int{base} << ", text '" << text << "'";
     }
 }
 
-// Every byte, in each place of numerals long enough to be read eight or sixteen bytes at a time
-// and in their last few bytes: a digit, a letter of either case, a byte just outside those
-// ranges, a comma, a byte above 127, each read as the plain steps read it.
+// Every byte, in each place of a numeral read sixteen bytes at a time and of longer ones with the
+// comma at several places: a digit, a letter of either case, a byte just outside those ranges, a
+// comma, a byte above 127, each read as the plain steps read it.
 TEST(Equivalence, EveryByteInEveryPlaceReadsAsThePlainSteps) {
     for (const std::string numeral :
          {"10110,0110101", "101100110,10100111001011", "10110011,101001110010110"}) {
@@ -189,17 +195,7 @@ TEST(Equivalence, EveryByteInEveryPlaceReadsAsThePlainSteps) {
                 for (std::size_t place = 0; place <= numeral.size(); ++place) {
                     std::string text = numeral;
                     text.insert(place, 1, static_cast<char>(byte));
-                    std::string expected;
-                    {
-                        rtl::ExtendedFpuScope fpu;
-                        rtl::Extended x;
-                        expected = ThrownBy([&] { x = PlainStrToNumber(text, base); });
-                        if (expected.empty()) expected = Bits(x);
-                    }
-                    rtl::Extended y;
-                    std::string got = ThrownBy([&] { y = NradixStrToNumber(text, base); });
-                    if (got.empty()) got = Bits(y);
-                    ASSERT_EQ(got, expected)
+                    ASSERT_EQ(Read(text, base), PlainRead(text, base))
                         << "'" << text << "', base " << b << ", byte " << byte << " at " << place;
                 }
             }
