@@ -27,7 +27,8 @@ inline bool ReadPlainDecimal(std::string_view text, std::int32_t& value) {
         return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'};
     };
     if (text.size() <= 2) {
-        // The shortest boxes, the usual ones, without a loop: a lone digit reads as "0" and it.
+        // One or two digits, the usual boxes, without a loop: a lone digit is read as if a 0
+        // stood before it.
         const unsigned high = text.size() == 2 ? digitAt(0) : 0;
         const unsigned low = digitAt(text.size() - 1);
         if (high > 9 || low > 9) return false;
