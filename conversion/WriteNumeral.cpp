@@ -81,12 +81,10 @@ std::uint64_t NextDigitPowerOfTwo(Fraction& f, unsigned bits) {
 }
 
 // The digits of every byte in base 2 (eight) and in base 16 (two), most significant first, and
-// of every number below 100 in base 10 (two): a writer takes a group at a time. Each table is
-// one run of characters with room after its last group, so that a copy of a whole group may
-// start inside one (see CopyGroup).
+// of every number below 100 in base 10 (two): a writer takes a group at a time.
 template <std::size_t kWidth, std::size_t kCount, class Digit>
-constexpr std::array<char, kWidth * kCount + kWidth> MakeGroups(Digit digit) {
-    std::array<char, kWidth * kCount + kWidth> table{};
+constexpr std::array<char, kWidth * kCount> MakeGroups(Digit digit) {
+    std::array<char, kWidth * kCount> table{};
     for (std::size_t value = 0; value < kCount; ++value) {
         for (std::size_t i = 0; i < kWidth; ++i) table[value * kWidth + i] = digit(value, i);
     }
@@ -102,13 +100,10 @@ constexpr auto kDecimalGroups = MakeGroups<2, 100>([](std::size_t value, std::si
     return digits::kChars[i == 0 ? value / 10 : value % 10];
 });
 
-// Copies the last `count` digits (1..kWidth) of the group for `value` to `out`, as a store of a
-// whole group: the kWidth - count bytes after them are written too, with characters of no
-// meaning, which the next group or the caller's room takes.
+// Copies the group for `value` to `out`.
 template <std::size_t kWidth, std::size_t kSize>
-void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, std::size_t count,
-               char* out) {
-    std::memcpy(out, groups.data() + value * kWidth + (kWidth - count), kWidth);
+void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, char* out) {
+    std::memcpy(out, groups.data() + value * kWidth, kWidth);
 }
 
 bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
@@ -124,7 +119,7 @@ std::size_t WriteByteGroups(std::uint64_t v, std::size_t length,
     // 1 <= length * kBits <= 64: the shift is below 64.
     const std::uint64_t top = v << (64 - length * kBits);
     for (std::size_t i = 0; i < 8; ++i) {
-        CopyGroup<kWidth>(groups, static_cast<std::size_t>((top >> (56 - 8 * i)) & 0xFFu), kWidth,
+        CopyGroup<kWidth>(groups, static_cast<std::size_t>((top >> (56 - 8 * i)) & 0xFFu),
                           out + i * kWidth);
     }
     return length;
@@ -184,9 +179,9 @@ std::size_t WriteFractionBits(std::uint64_t t, unsigned bits, std::size_t count,
     if (bits == 1 || bits == 4) {
         for (std::size_t i = 0; i < 8; ++i, t <<= 8) {
             if (bits == 1) {
-                CopyGroup<8>(kBinaryGroups, static_cast<std::size_t>(t >> 56), 8, out + 8 * i);
+                CopyGroup<8>(kBinaryGroups, static_cast<std::size_t>(t >> 56), out + 8 * i);
             } else {
-                CopyGroup<2>(kHexGroups, static_cast<std::size_t>(t >> 56), 2, out + 2 * i);
+                CopyGroup<2>(kHexGroups, static_cast<std::size_t>(t >> 56), out + 2 * i);
             }
         }
         return count;
@@ -239,7 +234,7 @@ std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t prec
             const std::uint64_t high = p.high;
             // p >> s, for the s of 1..63 here.
             const auto pair = static_cast<std::size_t>((high << (64 - s)) | (low >> s));
-            CopyGroup<2>(kDecimalGroups, pair, 2, at);
+            CopyGroup<2>(kDecimalGroups, pair, at);
             at += 2;
             m = low & mask;
             if (m == 0) return static_cast<std::size_t>(at - out) - (pair % 10 == 0 ? 1 : 0);

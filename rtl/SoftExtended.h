@@ -64,12 +64,7 @@ public:
         return f_.exponent == kFloat80MaxExponent && f_.significand != kFloat80IntegerBit;
     }
     // -2^63 <= x < 2^63: what a signed 64-bit integer holds after truncation; false for NaN.
-    constexpr bool fitsInt64() const {
-        // 2^63 has the biased exponent bias + 63; below it every exponent is smaller.
-        constexpr std::uint16_t kTwoTo63 = kFloat80Bias + 63;
-        if (f_.exponent < kTwoTo63) return true;
-        return f_.negative && f_.exponent == kTwoTo63 && f_.significand == kFloat80IntegerBit;
-    }
+    constexpr bool fitsInt64() const { return Float80FitsInt64(f_); }
     // Truncation toward zero; only where fitsInt64().
     constexpr std::int64_t toInt64() const { return Float80ToInt64(f_); }
 
