@@ -171,9 +171,7 @@ public:
         const std::size_t expected = checking_ ? 5 : 4;
         const std::size_t count = tabs.count + 1;
         if (count != expected) {
-            fail((checking_ ? "В строке должно быть 5 полей, разделённых табуляцией, а их "
-                            : "В строке должно быть 4 поля, разделённых табуляцией, а их ") +
-                 std::to_string(count) + ".");
+            failFieldCount(count);
             return;
         }
         // Neither the mark taken off the first line nor a CR holds a TAB: the TABs stand inside
@@ -207,12 +205,7 @@ public:
         } else {
             conversion_(boxes, outcome_);
         }
-        if (outcome_.fault) {
-            fail(outcome_.fault->text);
-            if (outcome_.fault->position) noteBadCharacter(fields[1], *outcome_.fault);
-            return;
-        }
-        writeLine(outcome_.result);
+        writeOutcome(fields[1]);
     }
 
     // A line not yet scanned: one kept from the blocks before.
@@ -254,10 +247,29 @@ public:
     bool allRight() const { return rightAnswers_ == lineNumber_; }
 
 private:
+    // The functions below run on a line's first, a wrong or a checked line only: kept out of
+    // convert (noinline), which then stays small for a WebAssembly engine to optimise early.
+
+    [[gnu::noinline]] void failFieldCount(std::size_t count) {
+        fail((checking_ ? "В строке должно быть 5 полей, разделённых табуляцией, а их "
+                        : "В строке должно быть 4 поля, разделённых табуляцией, а их ") +
+             std::to_string(count) + ".");
+    }
+
+    // The outcome of a line not written straight into the output: its result, or its fault.
+    [[gnu::noinline]] void writeOutcome(std::string_view numeral) {
+        if (outcome_.fault) {
+            fail(outcome_.fault->text);
+            if (outcome_.fault->position) noteBadCharacter(numeral, *outcome_.fault);
+            return;
+        }
+        writeLine(outcome_.result);
+    }
+
     // A file saved by some editors starts with a UTF-8 byte-order mark, which no terminal shows:
     // it is dropped, not quoted as part of the source base. A UTF-16 or UTF-32 file would give
     // one error line of NUL bytes per line: it is refused whole, before anything is written.
-    std::string_view firstLine(std::string_view line) {
+    [[gnu::noinline]] std::string_view firstLine(std::string_view line) {
         constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
         if (line.substr(0, kUtf8Mark.size()) == kUtf8Mark) return line.substr(kUtf8Mark.size());
         const std::string_view encoding = ForeignEncoding(line);
@@ -287,7 +299,7 @@ private:
 
     // One line of the check: "KEY<TAB>verdict"; a task that does not convert is answered as the
     // batch answers it. Made anew for every line: a verdict allocates as it needs.
-    void check(const std::array<std::string_view, 5>& fields) {
+    [[gnu::noinline]] void check(const std::array<std::string_view, 5>& fields) {
         const BoxClick click(BoxTexts{std::string(fields[0]), std::string(fields[1]),
                                       std::string(fields[2]), std::string(fields[3])},
                              OnOutOfMemory::Throw);
@@ -348,12 +360,56 @@ void CheckStop() {
     if (const int signal = StopSignal(); signal != 0) throw EStopped(signal);
 }
 
+// Where ReadLines stands between two blocks.
+struct LineCarry {
+    std::string pending;    // the start of a line that continues in the next block
+    bool skipping = false;  // inside a line already answered as too long
+};
+
+// Converts the lines of one block read, [start, end), and keeps its last, unfinished line in
+// `carry`. A function of its own, called once a block: a WebAssembly engine moves a function to
+// its optimised code only on a later call, so a loop over the whole input kept in ReadLines
+// would run in the first, quick translation to its end.
+[[gnu::noinline]] void ConvertBlock(const char* start, const char* const end, LineCarry& carry,
+                                    LineConverter& converter) {
+    std::string& pending = carry.pending;
+    for (;;) {
+        LineTabs tabs;
+        const char* const nl = ScanLine(start, end, tabs);
+        if (nl == end) break;
+        // Checked before every line: a long block of slow lines still stops at once.
+        CheckStop();
+        const std::string_view piece(start, static_cast<std::size_t>(nl - start));
+        if (carry.skipping) {
+            carry.skipping = false;
+        } else if (pending.size() + piece.size() > kMaxLineLength) {
+            converter.tooLong();
+        } else if (pending.empty()) {
+            converter.convert(piece, tabs);
+        } else {
+            AppendToLine(pending, piece);
+            converter.convert(pending);
+        }
+        pending.clear();
+        start = nl + 1;
+    }
+    const std::string_view rest(start, static_cast<std::size_t>(end - start));
+    if (carry.skipping) return;
+    if (pending.size() + rest.size() > kMaxLineLength) {
+        // Answered at once, not at its newline: an endless line gets its answer too.
+        converter.tooLong();
+        pending.clear();
+        carry.skipping = true;
+    } else {
+        AppendToLine(pending, rest);
+    }
+}
+
 void ReadLines(Input& in, Output& out, LineConverter& converter) {
     // Every byte is read once and looked at a bounded number of times, so the work is linear in
     // the input; memory is one block plus the longest line, which kMaxLineLength bounds.
     std::vector<char> block(kBlockSize);
-    std::string pending;    // the start of a line that continues in the next block
-    bool skipping = false;  // inside a line already answered as too long
+    LineCarry carry;
     for (;;) {
         // Before a read that would wait, the answers so far go out: whoever types the lines
         // sees each answer before typing the next.
@@ -361,41 +417,10 @@ void ReadLines(Input& in, Output& out, LineConverter& converter) {
         CheckStop();
         const std::size_t got = in.read(block.data(), block.size());
         if (got == 0) break;
-        const char* const blockEnd = block.data() + got;
-        const char* start = block.data();
-        for (;;) {
-            LineTabs tabs;
-            const char* const nl = ScanLine(start, blockEnd, tabs);
-            if (nl == blockEnd) break;
-            // Checked before every line: a long block of slow lines still stops at once.
-            CheckStop();
-            const std::string_view piece(start, static_cast<std::size_t>(nl - start));
-            if (skipping) {
-                skipping = false;
-            } else if (pending.size() + piece.size() > kMaxLineLength) {
-                converter.tooLong();
-            } else if (pending.empty()) {
-                converter.convert(piece, tabs);
-            } else {
-                AppendToLine(pending, piece);
-                converter.convert(pending);
-            }
-            pending.clear();
-            start = nl + 1;
-        }
-        const std::string_view rest(start, static_cast<std::size_t>(blockEnd - start));
-        if (skipping) continue;
-        if (pending.size() + rest.size() > kMaxLineLength) {
-            // Answered at once, not at its newline: an endless line gets its answer too.
-            converter.tooLong();
-            pending.clear();
-            skipping = true;
-        } else {
-            AppendToLine(pending, rest);
-        }
+        ConvertBlock(block.data(), block.data() + got, carry, converter);
     }
     // A last line without a newline still counts; an input that ended with '\n' has none.
-    if (!pending.empty()) converter.convert(pending);
+    if (!carry.pending.empty()) converter.convert(carry.pending);
 }
 
 // The batch's reading, its endings and their notes, for either kind of line.

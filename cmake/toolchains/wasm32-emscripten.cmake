@@ -30,10 +30,16 @@ set(ENV{PKG_CONFIG_LIBDIR} ${EMSCRIPTEN_SYSROOT}/local/lib/pkgconfig:${EMSCRIPTE
 #   SINGLE_FILE      the WebAssembly inside the .js, so plain `node program.js` runs it
 #                    (node 20 would otherwise try to fetch() the .wasm file and fail)
 #   --pre-js         standard output and error blocking, as on Linux (see the file)
+#   BINARYEN_EXTRA_PASSES  the link's optimiser (Binaryen) inlines a function with one caller
+#                    only when it is small. Unbounded, it put every rarely taken path (a line's
+#                    errors, the check of answers) inside the hot function calling it; node
+#                    optimises a hot function whole, in the background, while the run goes on
+#                    in its quick first translation, and on a batch of 100,000 lines it spent
+#                    about three times as long optimising as with this bound
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fwasm-exceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm32-blocking-stdio.js")
+    "-fwasm-exceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1 -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=150 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm32-blocking-stdio.js")
 
 # Emscripten's optimiser runs under node at the link and needs Debian's acorn module.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_append:/usr/share/nodejs)
