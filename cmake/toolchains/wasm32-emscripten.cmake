@@ -32,10 +32,9 @@ set(ENV{PKG_CONFIG_LIBDIR} ${EMSCRIPTEN_SYSROOT}/local/lib/pkgconfig:${EMSCRIPTE
 #   --pre-js         standard output and error blocking, as on Linux (see the file)
 #   BINARYEN_EXTRA_PASSES  the link's optimiser (Binaryen) inlines a function with one caller
 #                    only when it is small. Unbounded, it put every rarely taken path (a line's
-#                    errors, the check of answers) inside the hot function calling it; node
-#                    optimises a hot function whole, in the background, while the run goes on
-#                    in its quick first translation, and on a batch of 100,000 lines it spent
-#                    about three times as long optimising as with this bound
+#                    errors, the check of answers) inside the hot function calling it, which
+#                    node then optimised whole, in the background, while the run went on in its
+#                    quick first translation (README, Performance: under node)
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
