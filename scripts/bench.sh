@@ -46,11 +46,7 @@ if [[ $what == all || $what == compare ]]; then
     # GMP and MPFR for WebAssembly come from a cache (scripts/wasm-deps.sh); the first time they
     # are built, for several minutes.
     # What pkg-config found stays in the cache: another folder of GMP and MPFR, a fresh configure.
-    prefix=$(bash scripts/wasm-deps.sh)
-    if [[ -f build-wasm-bench/CMakeCache.txt ]] &&
-      ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" build-wasm-bench/CMakeCache.txt; then
-      rm build-wasm-bench/CMakeCache.txt
-    fi
+    prefix=$(bash scripts/wasm-deps.sh build-wasm-bench)
     # A toolchain is read on the first configure only (given again, CMake warns it went unused).
     toolchain=()
     [[ -f build-wasm-bench/CMakeCache.txt ]] ||

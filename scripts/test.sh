@@ -43,14 +43,8 @@ esac
 
 bash scripts/deps.sh "${groups[@]}"
 if [[ $dir == build-wasm ]]; then
-  prefix=$(bash scripts/wasm-deps.sh)
-  flags+=("-DCMAKE_PREFIX_PATH=$prefix")
-  # What pkg-config found (GMP's libraries) stays in the cache: a build made with another folder
-  # of GMP and MPFR (an older scripts/wasm-deps.sh) is configured afresh.
-  if [[ -f $dir/CMakeCache.txt ]] &&
-    ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" "$dir/CMakeCache.txt"; then
-    rm "$dir/CMakeCache.txt"
-  fi
+  # A build made with another folder of GMP and MPFR is configured afresh.
+  flags+=("-DCMAKE_PREFIX_PATH=$(bash scripts/wasm-deps.sh "$dir")")
 fi
 
 # A toolchain is read on the first configure only; given again, CMake warns that it went unused.

@@ -2,8 +2,10 @@
 # Builds GMP (with its C++ interface) and MPFR for WebAssembly with Emscripten, from Debian's
 # source packages of the versions the native build uses, once: the result is kept in a cache
 # folder outside the repository that later builds reuse. Prints that folder (the install prefix)
-# on standard output; everything else goes to standard error.
-#   scripts/wasm-deps.sh
+# on standard output; everything else goes to standard error. Each BUILD_DIR given, a CMake
+# build configured with another folder of GMP and MPFR (an older version of this script), loses
+# its CMakeCache.txt, so that it is configured afresh: what pkg-config found stays in the cache.
+#   scripts/wasm-deps.sh [BUILD_DIR...]
 # The folder is
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-<emcc>-gmp-<version>-mpfr-<version>-weh
 # ("weh": GMP's C++ interface built with WebAssembly's exceptions, as the project is; the two
@@ -28,8 +30,21 @@ plain() { echo "${1#*:}"; }  # the version without its epoch, for a folder name
 prefix=${XDG_CACHE_HOME:-$HOME/.cache}/radixconv/wasm-$emcc_version-gmp-$(plain "$gmp_version")-mpfr-$(plain "$mpfr_version")-weh
 stamp=$prefix/.complete
 
-if [[ -f $stamp ]]; then
+# Prints the prefix, once the libraries are there, after dropping the stale build caches.
+finish() {
+  local dir
+  for dir in "${build_dirs[@]}"; do
+    if [[ -f $dir/CMakeCache.txt ]] &&
+      ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" "$dir/CMakeCache.txt"; then
+      rm "$dir/CMakeCache.txt"
+    fi
+  done
   echo "$prefix"
+}
+build_dirs=("$@")
+
+if [[ -f $stamp ]]; then
+  finish
   exit 0
 fi
 
@@ -102,4 +117,4 @@ src=$(find "$work" -maxdepth 1 -type d -name 'mpfr4-*' | head -1)
 ) >"$work/mpfr.log" 2>&1 || { tail -40 "$work/mpfr.log" >&2; say "MPFR failed"; exit 1; }
 
 touch "$stamp"
-echo "$prefix"
+finish

@@ -24,13 +24,8 @@ esac
 
 dir=build-wasm
 bash scripts/deps.sh build wasm
-prefix=$(bash scripts/wasm-deps.sh)
-# What pkg-config found (GMP's libraries) stays in the cache: a build made with another folder of
-# GMP and MPFR (an older scripts/wasm-deps.sh) is configured afresh, as scripts/test.sh does.
-if [[ -f $dir/CMakeCache.txt ]] &&
-  ! grep -qx "CMAKE_PREFIX_PATH:[A-Z]*=$prefix" "$dir/CMakeCache.txt"; then
-  rm "$dir/CMakeCache.txt"
-fi
+# A build made with another folder of GMP and MPFR is configured afresh.
+prefix=$(bash scripts/wasm-deps.sh "$dir")
 if [[ ! -f $dir/CMakeCache.txt ]]; then
   # Configured as scripts/test.sh --wasm configures it, so the two share one build.
   cmake -S . -B "$dir" -G Ninja -DWARNINGS_AS_ERRORS=ON -DBUILD_TESTING=ON \
