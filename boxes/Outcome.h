@@ -15,6 +15,7 @@
 
 #include "boxes/Boxes.h"
 #include "boxes/Fault.h"
+#include "rtl/Extended.h"
 
 struct ClickOutcome {
     std::optional<BoxNumbers> numbers;  // empty when a number box holds no integer
@@ -81,6 +82,19 @@ inline constexpr std::size_t kClickResultRoom = 63 + 1 + 255 + 64;
 //   ({"16", "1A,8", "10", "5"}, outcome, out) -> 4, out holds "26,5", no fault
 //   ({"16", "1G", "10", "5"}, outcome, out)   -> 0, outcome.fault {"DigitToInt. …!", SrcNum, 1}
 std::size_t BoxesToChars(const BoxViews& boxes, ClickOutcome& outcome, char* out);
+
+// Held around many conversions on one thread (the batch, a block of lines at a time): the
+// arithmetic unit is set up once for all of them, not once a conversion. Nothing done while it is
+// held may change the unit's setting.
+class ConversionRun {
+public:
+    ConversionRun() = default;
+    ConversionRun(const ConversionRun&) = delete;
+    ConversionRun& operator=(const ConversionRun&) = delete;
+
+private:
+    rtl::ExtendedFpuScope fpu_;
+};
 
 // The same line in the exact mode: outcome.result is the exact result, a TAB, its status line.
 //   {"10", "0,(3)", "3", "5"} -> outcome.result == "0,1\tточно"

@@ -372,6 +372,7 @@ struct LineCarry {
 // would run in the first, quick translation to its end.
 [[gnu::noinline]] void ConvertBlock(const char* start, const char* const end, LineCarry& carry,
                                     LineConverter& converter) {
+    const ConversionRun run;
     std::string& pending = carry.pending;
     for (;;) {
         LineTabs tabs;

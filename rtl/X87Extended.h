@@ -29,10 +29,15 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
 // Puts the x87 unit into 64-bit significand precision, round to nearest-even, all exceptions
 // masked, for the lifetime of the object, and restores the caller's setting afterwards.
 // Cheap when the unit is already set so (the usual case on Linux): one store of the control
-// word and a comparison, inline, with no load of it.
+// word and a comparison, inline, with no load of it. Cheaper still inside another scope on the
+// same thread, which has set the unit already: a count, and the unit left alone. A caller that
+// converts many numerals (the batch) holds one scope around them all, and each conversion's own
+// scope costs next to nothing; nothing inside a scope may change the unit's setting.
 class X87PrecisionScope {
 public:
-    X87PrecisionScope() : saved_(ReadControlWord()), changed_(false) {
+    X87PrecisionScope() : saved_(0), changed_(false) {
+        if (depth_++ != 0) return;
+        saved_ = ReadControlWord();
         const std::uint16_t wanted = WantedControlWord(saved_);
         if (wanted != saved_) {
             WriteControlWord(wanted);
@@ -40,6 +45,7 @@ public:
         }
     }
     ~X87PrecisionScope() {
+        --depth_;
         if (changed_) WriteControlWord(saved_);
     }
     X87PrecisionScope(const X87PrecisionScope&) = delete;
@@ -63,6 +69,9 @@ private:
         const auto cleared = static_cast<std::uint16_t>(cw & ~(kPrecisionBits | kRoundingBits));
         return static_cast<std::uint16_t>(cleared | kPrecision64 | kExceptionMask);
     }
+
+    // The scopes this thread holds, the outermost the one that set the unit.
+    static inline thread_local unsigned depth_ = 0;
 
     std::uint16_t saved_;
     bool changed_;

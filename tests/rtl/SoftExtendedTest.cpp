@@ -261,4 +261,35 @@ TEST(X87PrecisionScope, ForcesFullPrecisionAndRestores) {
     EXPECT_EQ(after, doubleTowardZero);
 }
 
+// A scope inside another (a conversion inside the batch's run) leaves the unit to the outer one:
+// the full precision holds after the inner one ends, the caller's setting comes back with the
+// outer one only, and a scope opened after both sets the unit up afresh.
+TEST(X87PrecisionScope, NestedScopeLeavesTheUnitToTheOuterOne) {
+    const std::uint16_t original = ControlWord();
+    const std::uint16_t doubleTowardZero =
+        static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
+    const X87Extended one(1u);
+    const X87Extended tiny = Ext<X87Extended>("0x8p-63");  // 2^-60
+    SetControlWord(doubleTowardZero);
+    X87Extended betweenInner;
+    std::uint16_t betweenWord = 0;
+    {
+        rtl::X87PrecisionScope outer;
+        { rtl::X87PrecisionScope inner; }
+        betweenInner = Opaque(one).add(Opaque(tiny));
+        betweenWord = ControlWord();
+    }
+    const std::uint16_t after = ControlWord();
+    X87Extended later;
+    {
+        rtl::X87PrecisionScope again;
+        later = Opaque(one).add(Opaque(tiny));
+    }
+    SetControlWord(original);
+    EXPECT_EQ(betweenInner.text(), "0x8.000000000000008p-3");
+    EXPECT_NE(betweenWord, doubleTowardZero);
+    EXPECT_EQ(after, doubleTowardZero);
+    EXPECT_EQ(later.text(), "0x8.000000000000008p-3");
+}
+
 }  // namespace
