@@ -165,7 +165,7 @@ std::uint64_t JoinSixteenLanes(rtl::Uint128 lanes, std::uint8_t base) {
 
 // ReadExactNumeral for a numeral of 8 to 16 bytes in a base of 2 to 16 (every part of it is short
 // enough to sum exactly): false where it does not apply.
-bool ReadShortNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
+bool ReadShortNumeral(std::string_view text, std::uint8_t base, NumeralSums& numeral) {
     // On a 32-bit target (WebAssembly) a 128-bit shift is a call: the loops do better there.
     constexpr bool kApplies = std::endian::native == std::endian::little && sizeof(void*) == 8;
     const std::size_t length = text.size();
@@ -192,23 +192,19 @@ bool ReadShortNumeral(std::string_view text, std::uint8_t base, rtl::Extended& v
     const std::uint64_t whole = JoinSixteenLanes(wholeLanes, base);
     const std::size_t count = comma == length ? 0 : length - comma - 1;
     if (count == 0) {
-        value = rtl::Extended(whole);
+        numeral = {whole, 0, 1};
         return true;
     }
     const rtl::Uint128 fractionLanes = (values >> (8 * comma) >> 8) << (8 * (16 - count));
-    const std::uint64_t fraction = JoinSixteenLanes(fractionLanes, base);
-    // As ReadExactNumeral below: unchecked, the same roundings.
-    const rtl::Extended scale(power::kExact.value[base][count]);
-    value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
+    numeral = {whole, JoinSixteenLanes(fractionLanes, base), power::kExact.value[base][count]};
     return true;
 }
 
-// The value of a numeral whose parts each sum exactly (SumIsExact) and hold digits of the base
-// only, read in one pass: the same bits as the general reading below, which takes every other
-// numeral (and so raises every error). False where this one does not apply.
-bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& value) {
-    if (base < 2) return false;
-    if (ReadShortNumeral(text, base, value)) return true;
+}  // namespace
+
+bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& numeral) {
+    if (text.empty() || base < 2) return false;
+    if (ReadShortNumeral(text, base, numeral)) return true;
     const std::size_t limit = power::kExact.limit[base];
     const char* const begin = text.data();
     const char* const end = begin + text.size();
@@ -220,7 +216,7 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& v
     const char* at = ReadDigits(begin, bounded(begin), base, whole);
     if (static_cast<std::size_t>(at - begin) > limit) return false;
     if (at == end) {
-        value = rtl::Extended(whole);
+        numeral = {whole, 0, 1};
         return true;
     }
     if (*at != ',') return false;
@@ -229,25 +225,25 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, rtl::Extended& v
     at = ReadDigits(fractionBegin, bounded(fractionBegin), base, fraction);
     const auto count = static_cast<std::size_t>(at - fractionBegin);
     if (at != end || count > limit) return false;
-    // Without fraction digits the fraction is 0 / 1, and adding it changes no bit.
-    if (count == 0) {
-        value = rtl::Extended(whole);
-        return true;
-    }
-    // The operations unchecked: the scale is at least base, both sums are below 2^64, so nothing
-    // divides by zero or overflows. They round as the checked ones do.
-    const rtl::Extended scale(power::kExact.value[base][count]);
-    value = rtl::Extended(whole).add(rtl::Extended(fraction).div(scale));
+    // Without fraction digits the fraction is 0 / 1.
+    numeral = {whole, count == 0 ? 0 : fraction, power::kExact.value[base][count]};
     return true;
 }
 
-}  // namespace
-
 rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base) {
-    if (text.empty()) throw rtl::Exception(messages::kNoNumber);
-    rtl::Extended value;
-    if (ReadExactNumeral(text, base, value)) return value;
+    if (NumeralSums numeral; ReadExactNumeral(text, base, numeral)) {
+        // Adding a fraction of 0 / 1 changes no bit. The operations unchecked: the scale is at
+        // least base, both sums are below 2^64, so nothing divides by zero or overflows. They
+        // round as the checked ones do.
+        if (numeral.scale == 1) return rtl::Extended(numeral.whole);
+        return rtl::Extended(numeral.whole)
+            .add(rtl::Extended(numeral.fraction).div(rtl::Extended(numeral.scale)));
+    }
+    return ReadGeneralNumeral(text, base);
+}
 
+rtl::Extended ReadGeneralNumeral(std::string_view text, std::uint8_t base) {
+    if (text.empty()) throw rtl::Exception(messages::kNoNumber);
     const NumeralRuns runs = SplitNumeral(text);
     const rtl::Extended intValue = PartValue(runs.integer, base);
     // Without fraction digits the fraction is 0 / 1, and adding it changes no bit.

@@ -12,6 +12,27 @@
 
 rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base);
 
+// A numeral whose parts each sum exactly, as its two sums: NumeralToNumber's value is
+// whole + fraction / scale, the quotient rounded and then the sum, as the extended real rounds
+// them. scale is base^k for k fraction digits (at least base), or 1 with fraction 0 for none.
+struct NumeralSums {
+    std::uint64_t whole;
+    std::uint64_t fraction;
+    std::uint64_t scale;
+};
+
+// The short cut NumeralToNumber takes first: a numeral whose parts each stay below 2^64 and hold
+// digits of the base only (base 2 or more), read in one pass. False, and `numeral` undefined, for
+// any other text, which NumeralToNumber reads the general way (and so raises every error). Never
+// throws.
+//   ("1A,8", 16) -> {26, 8, 16}
+//   ("12", 10)   -> {12, 0, 1}
+//   ("", 10), ("1,2", 1), ("1G", 16) -> false
+bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& numeral);
+
+// NumeralToNumber for a text ReadExactNumeral refused: the general reading, term by term.
+rtl::Extended ReadGeneralNumeral(std::string_view text, std::uint8_t base);
+
 // A run of digits of a numeral: the whole text and the run's bounds in it, so that a fault can
 // name the character's place.
 struct DigitRun {

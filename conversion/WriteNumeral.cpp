@@ -42,6 +42,77 @@ Fraction FractionOf(rtl::Float80 fields) {
     return {m, s};
 }
 
+// A value taken apart: its integer part, below 2^63, and its fraction.
+struct Split {
+    std::uint64_t integer;
+    Fraction fraction;
+};
+
+// The value the extended real makes of a numeral's exact sums, whole + fraction / scale with the
+// quotient rounded and then the sum, taken apart as FractionOf takes it: the same bits as the two
+// operations (each rounded once to 64 bits, nearest even), in plain integers. Where the extended
+// real is software this is a fraction of its cost; the x87 unit divides and adds faster than this
+// (measured), so there the conversion keeps to it. EInvalidOp from 2^63, as Float80Trunc.
+//   {26, 8, 16} -> {26, {2^58, 59}}    26.5: the fraction as the sum's last 59 bits
+Split SplitExact(const NumeralSums& sums) {
+    const std::uint64_t whole = sums.whole;
+    if (sums.fraction == 0) {
+        if (whole >> 63 != 0) rtl::ThrowInvalidOp();
+        return {whole, {0, 1}};
+    }
+    // The quotient q = fraction / scale, 2^-64 < q < 1, as the division rounds it: both moved up
+    // to their top bit, q = n / d * 2^(b - a) with 1/2 < n / d < 2. As the software division
+    // does: the bit of n / d at 2^64, the 64 bits below it, two more, and whether a remainder is
+    // left.
+    const int a = std::countl_zero(sums.fraction);
+    const int b = std::countl_zero(sums.scale);
+    const std::uint64_t n = sums.fraction << a;
+    const std::uint64_t d = sums.scale << b;
+    const std::uint64_t top = n >= d ? 1 : 0;
+    const rtl::WideQuotient low = rtl::DivWide(top != 0 ? n - d : n, 0, d);
+    std::uint64_t r = low.remainder;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 2; ++i) {
+        // r < d < 2^64, so 2r < 2^65: the bit moved out of r means 2r >= d.
+        const bool over = (r >> 63) != 0;
+        r <<= 1;
+        bits <<= 1;
+        if (over || r >= d) {
+            r -= d;
+            bits |= 1u;
+        }
+    }
+    // 66 or 67 bits, of which 2 or 3 go.
+    const rtl::Wide exact{(top << 2) | (low.quotient >> 62), (low.quotient << 2) | bits};
+    const rtl::RoundedSignificand quotient =
+        rtl::RoundToSignificand(exact, 2 + static_cast<long>(top), r != 0);
+    // q = quotient.significand * 2^-qs, the significand's top bit set: 64 <= qs <= 129.
+    const long qs = 66 + a - b - quotient.drop;
+    if (whole == 0) return {0, {quotient.significand, qs}};
+
+    // The sum, rounded to 64 bits. whole moved up to its top bit is whole * 2^(64 - w), and on
+    // that grid q is the significand over 2^drop, drop = qs - (64 - w) >= 1.
+    const auto w = static_cast<int>(std::bit_width(whole));
+    const std::uint64_t up = whole << (64 - w);
+    const long drop = qs - (64 - w);
+    // Beyond 64, q is below half the grid's step: the sum rounds to whole.
+    rtl::RoundedSignificand sum{up, 0};
+    if (drop <= 64) {
+        // up * 2^drop + the significand, in 128 bits, rounded back onto the grid.
+        rtl::Wide m{drop == 64 ? up : up >> (64 - drop), drop == 64 ? 0 : up << drop};
+        m.low += quotient.significand;
+        m.high += m.low < quotient.significand ? 1 : 0;
+        sum = rtl::RoundToSignificand(m, drop, false);
+        sum.drop -= drop;  // 1 where the rounding carried into a new top bit
+    }
+    // The sum is sum.significand * 2^-s; s <= 0 is 2^64 or more.
+    const long s = 64 - w - sum.drop;
+    if (s <= 0) rtl::ThrowInvalidOp();
+    const std::uint64_t integer = sum.significand >> s;
+    if (integer >> 63 != 0) rtl::ThrowInvalidOp();
+    return {integer, {sum.significand & ((std::uint64_t{1} << s) - 1), s}};
+}
+
 // One step of the fraction loop: y = f * base, rounded once to a 64-bit significand, nearest
 // even, as the extended real rounds it; returns y's integer part and leaves f = y - trunc(y),
 // which is exact. The product needs no rounding below 2^64 * 2^-s, and since f is a multiple of
@@ -265,9 +336,21 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
 
     // The source is read completely before anything on the target side is checked.
     // The value is taken apart once: its integer and its fraction come from the same fields.
-    const rtl::Float80 x = NumeralToNumber(srcText, srcBase).fields();
-    const auto v = static_cast<std::uint64_t>(rtl::Float80Trunc(x));  // EInvalidOp from 2^63
-    const Fraction f = FractionOf(x);
+    const auto fromFields = [](rtl::Float80 x) -> Split {
+        // EInvalidOp from 2^63.
+        return {static_cast<std::uint64_t>(rtl::Float80Trunc(x)), FractionOf(x)};
+    };
+    Split split;
+    NumeralSums sums;
+    if constexpr (RADIXCONV_EXTENDED_X87) {
+        split = fromFields(NumeralToNumber(srcText, srcBase).fields());
+    } else if (ReadExactNumeral(srcText, srcBase, sums)) {
+        split = SplitExact(sums);
+    } else {
+        split = fromFields(ReadGeneralNumeral(srcText, srcBase).fields());
+    }
+    const std::uint64_t v = split.integer;
+    const Fraction f = split.fraction;
 
     // Base 1 would never shrink the quotient below; base 0 fails at the first division.
     CheckTargetBase(trgBase);
