@@ -179,6 +179,15 @@ void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, char* o
 
 bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
 
+// The number of digits of base 2^bits (bits 1 to 4) that `width` bits make: width / bits rounded
+// up, without the processor's slow division by a number it cannot see beforehand.
+//   DigitsForBits(7, 4) -> 2
+unsigned DigitsForBits(unsigned width, unsigned bits) {
+    if (bits == 3) return (width + 2) / 3;
+    // 1, 2 and 4 bits: a shift by 0, 1 and 2.
+    return (width + bits - 1) >> (bits / 2);
+}
+
 // The digits of v in base 2^(8 / kWidth) (2 or 16), a byte to a group of kWidth digits, from
 // the most significant: `length` of them (v has no digits above those). Returns `length`. The
 // digits are moved to the top of the word and all eight groups written, 8 * kWidth characters:
@@ -217,7 +226,7 @@ std::size_t WriteIntegerDigits(std::uint64_t v, std::uint8_t base, char* out) {
         // Their number is known beforehand, so they go in place from the first.
         const auto bits = static_cast<unsigned>(std::countr_zero(base));
         const std::size_t length =
-            (static_cast<unsigned>(std::bit_width(v | 1u)) + bits - 1) / bits;
+            DigitsForBits(static_cast<unsigned>(std::bit_width(v | 1u)), bits);
         if (bits == 1) return WriteByteGroups<8>(v, length, kBinaryGroups, out);
         if (bits == 4) return WriteByteGroups<2>(v, length, kHexGroups, out);
         const unsigned mask = base - 1u;
@@ -279,7 +288,7 @@ std::size_t WriteFractionDigits(Fraction f, std::uint8_t base, std::uint8_t prec
         // bit: their number is known beforehand.
         const std::uint64_t t = f.m << (64 - f.s);
         const auto significant = static_cast<unsigned>(64 - std::countr_zero(t));
-        const std::size_t count = std::min<std::size_t>(n, (significant + bits - 1) / bits);
+        const std::size_t count = std::min<std::size_t>(n, DigitsForBits(significant, bits));
         return length + WriteFractionBits(t, bits, count, out + length);
     }
 
