@@ -2,9 +2,10 @@
 //   in process     our engine (TransformNumberStr) and an MPFR program at a 64-bit significand
 //                  (mpfr_strtofr in the source base, mpfr_get_str truncating in the target base),
 //                  each converting every line of the input, the loop repeated, the fastest kept;
-//   whole process  radixconv-cli --batch, GNU bc (one process for the whole input, written as a
-//                  bc program beforehand) and the I/O floor (bench_floor), each reading the input
-//                  from a file and writing to /dev/null, repeated, the fastest kept;
+//   whole process  radixconv-cli --batch and the I/O floor (bench_floor) taking turns, then GNU bc
+//                  (one process for the whole input, written as a bc program beforehand), each
+//                  reading the input from a file and writing to /dev/null, repeated, the fastest
+//                  kept;
 //   exact mode     radixconv-cli --exact --batch and the plain GMP loop (bench_gmp_loop), the
 //                  same way, when --gmp-loop is given;
 //   under node     with --node and --wasm-cli: radixconv-cli --batch built for WebAssembly, run
@@ -35,6 +36,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boxes/Boxes.h"
@@ -186,6 +188,24 @@ ProcessRun RunOnce(const std::vector<std::string>& argv, const std::string& stdi
     return {dt.count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
+// The fastest wall times of two programs on one input over `repeat` rounds, each round running
+// them in the order a, b, b, a: both see the same noise of a shared machine, and each follows the
+// other as often as itself. A program's time depends on what ran just before it (after a long
+// run of another program it was half a millisecond slower), so a fixed order would favour one.
+std::pair<double, double> FastestPair(const std::vector<std::string>& a,
+                                      const std::vector<std::string>& b,
+                                      const std::string& stdinPath, int repeat) {
+    double fastestA = 1e300;
+    double fastestB = 1e300;
+    for (int r = 0; r < repeat; ++r) {
+        fastestA = std::min(fastestA, RunOnce(a, stdinPath).seconds);
+        fastestB = std::min(fastestB, RunOnce(b, stdinPath).seconds);
+        fastestB = std::min(fastestB, RunOnce(b, stdinPath).seconds);
+        fastestA = std::min(fastestA, RunOnce(a, stdinPath).seconds);
+    }
+    return {fastestA, fastestB};
+}
+
 // The middle value (the mean of the two middle ones for an even count); `values` is not empty.
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -330,22 +350,20 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "\nWhole process: input file -> /dev/null (fastest of %d rounds, the three "
-        "programs taking turns)\n\n",
+        "\nWhole process: input file -> /dev/null (fastest of %d rounds; in each the cli and the "
+        "floor run twice, in the order cli, floor, floor, cli; bc's rounds after theirs)\n\n",
         repeat);
     std::printf("| input | radixconv-cli --batch | I/O floor | bc | cli / floor | bc / cli |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
     for (const Input& input : inputs) {
         const std::string program = bc.empty() ? "" : WriteBcProgram(input);
-        // Round by round, so that all three see the same noise of a shared machine.
-        double ours = 1e300;
-        double base = 1e300;
+        const auto [ours, base] =
+            FastestPair({cli, "--batch"}, {floor}, input.path, repeat);
+        // bc's rounds come after: it runs for seconds, and a program started right after it was
+        // slower by half a millisecond, enough to tip the ratio of the two above.
         double theirs = 1e300;
-        for (int r = 0; r < repeat; ++r) {
-            ours = std::min(ours, RunOnce({cli, "--batch"}, input.path).seconds);
-            base = std::min(base, RunOnce({floor}, input.path).seconds);
-            if (!program.empty()) theirs = std::min(theirs, RunOnce({bc, "-q"}, program).seconds);
-        }
+        for (int r = 0; !program.empty() && r < repeat; ++r)
+            theirs = std::min(theirs, RunOnce({bc, "-q"}, program).seconds);
         std::string bcCell = "-";
         std::string bcRatio = "-";
         if (!program.empty()) {
@@ -362,19 +380,15 @@ int main(int argc, char** argv) {
 
     if (!gmpLoop.empty()) {
         std::printf(
-            "\nExact mode: input file -> /dev/null (fastest of %d rounds, the two programs taking "
-            "turns)\n\n",
+            "\nExact mode: input file -> /dev/null (fastest of %d rounds, each running the two "
+            "programs in the order exact, GMP loop, GMP loop, exact)\n\n",
             repeat);
         std::printf(
             "| input | radixconv-cli --exact --batch | plain GMP loop | exact / GMP loop |\n");
         std::printf("|---|---:|---:|---:|\n");
         for (const Input& input : inputs) {
-            double ours = 1e300;
-            double theirs = 1e300;
-            for (int r = 0; r < repeat; ++r) {
-                ours = std::min(ours, RunOnce({cli, "--exact", "--batch"}, input.path).seconds);
-                theirs = std::min(theirs, RunOnce({gmpLoop}, input.path).seconds);
-            }
+            const auto [ours, theirs] =
+                FastestPair({cli, "--exact", "--batch"}, {gmpLoop}, input.path, repeat);
             std::printf("| %s | %.1f ms | %.1f ms | %.2f× |\n", input.name.c_str(), ours * 1e3,
                         theirs * 1e3, ours / theirs);
         }
