@@ -40,42 +40,63 @@ std::uint64_t ExactSum(const DigitRun& digits, std::uint8_t base) {
 }
 
 // The number of bits of v, 0 for 0.
-int BitLength(rtl::Uint128 v) {
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+int BitLength(rtl::Wide v) {
+    if (v.high != 0) return 128 - std::countl_zero(v.high);
+    return 64 - std::countl_zero(v.low);
+}
+
+// v * 2^shift, for a result below 2^128. In two 64-bit halves: on a 32-bit target (WebAssembly)
+// a 128-bit shift is a call.
+rtl::Wide ShiftUp(std::uint64_t v, std::size_t shift) {
+    if (shift >= 64) return {v << (shift - 64), 0};
+    if (shift == 0) return {0, v};
+    return {v >> (64 - shift), v << shift};
 }
 
 // SumOfTerms in a base 2^bits whose terms all lie below 2^120, for digits of the base only:
 // every power and term is exact, and each partial sum rounds to 64 bits, nearest even, as the
-// extended real rounds it, so the sum is formed in a 128-bit integer with the same roundings.
-// False where this does not apply (a byte that is no digit goes to SumOfTerms for its error).
-//   ("10000000000000001", 16) -> 2^64 + 1 rounded to 2^64: the same bits as SumOfTerms
-bool PowerOfTwoSum(const DigitRun& digits, std::uint8_t base, rtl::Extended& sum) {
+// extended real rounds it, so the sum is formed in 128 bits with the same roundings. The sum is
+// sum.significand * 2^sum.drop, the significand's top bit set where the drop is not 0. False
+// where this does not apply (a byte that is no digit goes to SumOfTerms for its error).
+//   ("10000000000000001", 16) -> 2^64 + 1 rounded to 2^64: {2^63, 1}, the bits of SumOfTerms
+bool SumPowerOfTwoDigits(const DigitRun& digits, std::uint8_t base, rtl::RoundedSignificand& sum) {
     if (base < 2 || (base & (base - 1u)) != 0) return false;
     const auto bits = static_cast<std::size_t>(std::countr_zero(base));
     const std::size_t n = digits.size();
     if (n * bits > 120) return false;
-    rtl::Uint128 s = 0;
+    rtl::Wide s{0, 0};
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t digit =
             digits::kValues[static_cast<unsigned char>(digits.text[digits.begin + i])];
         if (digit >= base) return false;
-        s += rtl::Uint128{digit} << (bits * (n - 1 - i));
+        const rtl::Wide term = ShiftUp(digit, bits * (n - 1 - i));
+        s.low += term.low;
+        s.high += term.high + (s.low < term.low ? 1 : 0);
         if (const int length = BitLength(s); length > 64) {
             const rtl::RoundedSignificand r = rtl::RoundToSignificand(s, length - 64, false);
-            s = rtl::Uint128{r.significand} << r.drop;
+            s = ShiftUp(r.significand, static_cast<std::size_t>(r.drop));
         }
     }
     const int length = BitLength(s);
     if (length <= 64) {
-        sum = rtl::Extended(static_cast<std::uint64_t>(s));
+        sum = {s.low, 0};
     } else {
-        // A 64-bit significand with zeros below it.
+        // A 64-bit significand with zeros below it; the sum has at most 121 bits.
         const int drop = length - 64;
-        sum = rtl::Extended::FromFields({static_cast<std::uint64_t>(s >> drop),
-                                         static_cast<std::uint16_t>(rtl::kFloat80Bias + 63 + drop),
-                                         false});
+        sum = {(s.high << (64 - drop)) | (s.low >> drop), drop};
+    }
+    return true;
+}
+
+// The same sum as an extended real.
+bool PowerOfTwoSum(const DigitRun& digits, std::uint8_t base, rtl::Extended& sum) {
+    rtl::RoundedSignificand r{};
+    if (!SumPowerOfTwoDigits(digits, base, r)) return false;
+    if (r.drop == 0) {
+        sum = rtl::Extended(r.significand);
+    } else {
+        sum = rtl::Extended::FromFields(
+            {r.significand, static_cast<std::uint16_t>(rtl::kFloat80Bias + 63 + r.drop), false});
     }
     return true;
 }
@@ -227,6 +248,27 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& num
     if (at != end || count > limit) return false;
     // Without fraction digits the fraction is 0 / 1.
     numeral = {whole, count == 0 ? 0 : fraction, power::kExact.value[base][count]};
+    return true;
+}
+
+bool ReadBinaryNumeral(std::string_view text, std::uint8_t base, BinaryNumeral& numeral) {
+    if (text.empty() || base < 2 || base > 16 || (base & (base - 1u)) != 0) return false;
+    const auto bits = static_cast<unsigned>(std::countr_zero(base));
+    const NumeralRuns runs = SplitNumeral(text);
+    // As the fraction's: beyond 120 bits of digits, zeros or not, the general reading forms
+    // powers that may overflow, and reports it.
+    if (runs.integer.size() * bits > 120) return false;
+    std::uint64_t whole = 0;
+    for (std::size_t i = runs.integer.begin; i < runs.integer.end; ++i) {
+        const std::uint8_t digit = digits::kValues[static_cast<unsigned char>(text[i])];
+        if (digit >= base || whole >> (64 - bits) != 0) return false;
+        whole = (whole << bits) | digit;
+    }
+    rtl::RoundedSignificand fraction{};
+    if (!SumPowerOfTwoDigits(runs.fraction, base, fraction)) return false;
+    // The sum over base^count = 2^(bits * count), exactly.
+    numeral = {whole, fraction.significand,
+               static_cast<long>(bits * runs.fraction.size()) - fraction.drop};
     return true;
 }
 

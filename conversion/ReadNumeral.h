@@ -30,6 +30,23 @@ struct NumeralSums {
 //   ("", 10), ("1,2", 1), ("1G", 16) -> false
 bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& numeral);
 
+// A numeral in base 2, 4, 8 or 16 with at most 120 bits of digits in each part and an integer
+// part below 2^64 (up to 30 digits of base 16, say, beyond ReadExactNumeral's reach): its integer,
+// and its fraction's value as NumeralToNumber forms it, fraction * 2^-shift (the digits summed as
+// SumOfTerms rounds them, then divided by base^k, which is exact). Its value is whole plus that,
+// the sum rounded as the extended real rounds it.
+struct BinaryNumeral {
+    std::uint64_t whole;
+    std::uint64_t fraction;  // 0 without fraction digits, or for zeros only
+    long shift;
+};
+
+// Reads such a numeral: false, and `numeral` undefined, for any other text (a byte that is no
+// digit of the base, a second comma, a longer part), which the general reading takes. Never
+// throws.
+//   ("1,8000000000000000", 16) -> {1, 2^63, 64}      1.5
+bool ReadBinaryNumeral(std::string_view text, std::uint8_t base, BinaryNumeral& numeral);
+
 // NumeralToNumber for a text ReadExactNumeral refused: the general reading, term by term.
 rtl::Extended ReadGeneralNumeral(std::string_view text, std::uint8_t base);
 

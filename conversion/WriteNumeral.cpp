@@ -48,17 +48,50 @@ struct Split {
     Fraction fraction;
 };
 
+// whole + q taken apart as FractionOf takes the extended real's sum, rounded once to 64 bits,
+// nearest even, for q = significand * 2^-qs in (0, 1] with the significand's top bit set. In
+// plain integers. EInvalidOp from 2^63, as Float80Trunc.
+Split SplitSum(std::uint64_t whole, std::uint64_t significand, long qs) {
+    if (qs == 63) {
+        // q is 1: the sum is whole + 1, exact below 2^64.
+        if (whole >= (std::uint64_t{1} << 63) - 1) rtl::ThrowInvalidOp();
+        return {whole + 1, {0, 1}};
+    }
+    // From here q < 1, so qs >= 64.
+    if (whole == 0) return {0, {significand, qs}};
+    // whole moved up to its top bit stands for whole * 2^(64 - w), and on that grid q is the
+    // significand over 2^drop, drop = qs - (64 - w) >= 1.
+    const auto w = static_cast<int>(std::bit_width(whole));
+    const std::uint64_t up = whole << (64 - w);
+    const long drop = qs - (64 - w);
+    // Beyond 64, q is below half the grid's step: the sum rounds to whole.
+    rtl::RoundedSignificand sum{up, 0};
+    if (drop <= 64) {
+        // up * 2^drop + the significand, in 128 bits, rounded back onto the grid.
+        rtl::Wide m{drop == 64 ? up : up >> (64 - drop), drop == 64 ? 0 : up << drop};
+        m.low += significand;
+        m.high += m.low < significand ? 1 : 0;
+        sum = rtl::RoundToSignificand(m, drop, false);
+        sum.drop -= drop;  // 1 where the rounding carried into a new top bit
+    }
+    // The sum is sum.significand * 2^-s; s <= 0 is 2^64 or more.
+    const long s = 64 - w - sum.drop;
+    if (s <= 0) rtl::ThrowInvalidOp();
+    const std::uint64_t integer = sum.significand >> s;
+    if (integer >> 63 != 0) rtl::ThrowInvalidOp();
+    return {integer, {sum.significand & ((std::uint64_t{1} << s) - 1), s}};
+}
+
 // The value the extended real makes of a numeral's exact sums, whole + fraction / scale with the
-// quotient rounded and then the sum, taken apart as FractionOf takes it: the same bits as the two
-// operations (each rounded once to 64 bits, nearest even), in plain integers. Where the extended
-// real is software this is a fraction of its cost; the x87 unit divides and adds faster than this
-// (measured), so there the conversion keeps to it. EInvalidOp from 2^63, as Float80Trunc.
+// quotient rounded and then the sum, taken apart: the same bits as the two operations, each
+// rounded once to 64 bits, nearest even, in plain integers. Where the extended real is software
+// this is a fraction of its cost; the x87 unit divides and adds faster than this (measured), so
+// there the conversion keeps to it. EInvalidOp from 2^63, as Float80Trunc.
 //   {26, 8, 16} -> {26, {2^58, 59}}    26.5: the fraction as the sum's last 59 bits
 Split SplitExact(const NumeralSums& sums) {
-    const std::uint64_t whole = sums.whole;
     if (sums.fraction == 0) {
-        if (whole >> 63 != 0) rtl::ThrowInvalidOp();
-        return {whole, {0, 1}};
+        if (sums.whole >> 63 != 0) rtl::ThrowInvalidOp();
+        return {sums.whole, {0, 1}};
     }
     // The quotient q = fraction / scale, 2^-64 < q < 1, as the division rounds it: both moved up
     // to their top bit, q = n / d * 2^(b - a) with 1/2 < n / d < 2. As the software division
@@ -86,31 +119,20 @@ Split SplitExact(const NumeralSums& sums) {
     const rtl::Wide exact{(top << 2) | (low.quotient >> 62), (low.quotient << 2) | bits};
     const rtl::RoundedSignificand quotient =
         rtl::RoundToSignificand(exact, 2 + static_cast<long>(top), r != 0);
-    // q = quotient.significand * 2^-qs, the significand's top bit set: 64 <= qs <= 129.
-    const long qs = 66 + a - b - quotient.drop;
-    if (whole == 0) return {0, {quotient.significand, qs}};
+    // q = quotient.significand * 2^-qs, the significand's top bit set, q < 1: 64 <= qs <= 129.
+    return SplitSum(sums.whole, quotient.significand, 66 + a - b - quotient.drop);
+}
 
-    // The sum, rounded to 64 bits. whole moved up to its top bit is whole * 2^(64 - w), and on
-    // that grid q is the significand over 2^drop, drop = qs - (64 - w) >= 1.
-    const auto w = static_cast<int>(std::bit_width(whole));
-    const std::uint64_t up = whole << (64 - w);
-    const long drop = qs - (64 - w);
-    // Beyond 64, q is below half the grid's step: the sum rounds to whole.
-    rtl::RoundedSignificand sum{up, 0};
-    if (drop <= 64) {
-        // up * 2^drop + the significand, in 128 bits, rounded back onto the grid.
-        rtl::Wide m{drop == 64 ? up : up >> (64 - drop), drop == 64 ? 0 : up << drop};
-        m.low += quotient.significand;
-        m.high += m.low < quotient.significand ? 1 : 0;
-        sum = rtl::RoundToSignificand(m, drop, false);
-        sum.drop -= drop;  // 1 where the rounding carried into a new top bit
+// The same for a numeral read by ReadBinaryNumeral, whose fraction needs no division.
+Split SplitBinary(const BinaryNumeral& numeral) {
+    if (numeral.fraction == 0) {
+        if (numeral.whole >> 63 != 0) rtl::ThrowInvalidOp();
+        return {numeral.whole, {0, 1}};
     }
-    // The sum is sum.significand * 2^-s; s <= 0 is 2^64 or more.
-    const long s = 64 - w - sum.drop;
-    if (s <= 0) rtl::ThrowInvalidOp();
-    const std::uint64_t integer = sum.significand >> s;
-    if (integer >> 63 != 0) rtl::ThrowInvalidOp();
-    return {integer, {sum.significand & ((std::uint64_t{1} << s) - 1), s}};
+    // The fraction moved up to its top bit; it is at most 1 (its digits' sum may round up to
+    // base^k itself).
+    const int up = std::countl_zero(numeral.fraction);
+    return SplitSum(numeral.whole, numeral.fraction << up, numeral.shift + up);
 }
 
 // One step of the fraction loop: y = f * base, rounded once to a 64-bit significand, nearest
@@ -355,6 +377,8 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
         split = fromFields(NumeralToNumber(srcText, srcBase).fields());
     } else if (ReadExactNumeral(srcText, srcBase, sums)) {
         split = SplitExact(sums);
+    } else if (BinaryNumeral binary; ReadBinaryNumeral(srcText, srcBase, binary)) {
+        split = SplitBinary(binary);
     } else {
         split = fromFields(ReadGeneralNumeral(srcText, srcBase).fields());
     }

@@ -158,6 +158,14 @@ TEST(Equivalence, ExtremeNumeralsConvertAsThePlainSteps) {
         for (unsigned t : {2u, 7u, 10u, 16u})
             cases.push_back({10, s, static_cast<std::uint8_t>(t), 40});
     }
+    // The same in base 16 with fractions too long for 64 bits, one that rounds up to 1 among
+    // them, and ties at the integer part's last bit.
+    for (const char* s : {"7FFFFFFFFFFFFFFF,FFFFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFFE,FFFFFFFFFFFFFFFFF",
+                          "7FFFFFFFFFFFFFFF,80000000000000000", "7FFFFFFFFFFFFFFE,80000000000000001",
+                          "1,FFFFFFFFFFFFFFFFF", "0,FFFFFFFFFFFFFFFFF", "3,00000000000000001"}) {
+        for (unsigned t : {2u, 10u, 16u})
+            cases.push_back({16, s, static_cast<std::uint8_t>(t), 80});
+    }
     // Fractions whose product with the base rounds up to the next power of two.
     for (unsigned t = 2; t <= 16; ++t) {
         cases.push_back({16, "0,FFFFFFFFFFFFFFFF", static_cast<std::uint8_t>(t), 255});
