@@ -3,11 +3,12 @@
 #   scripts/bench.sh            all four below
 #   scripts/bench.sh micro      Google Benchmark micro-benchmarks of single conversions
 #   scripts/bench.sh compare    side by side on the seeded inputs S and F: our engine and MPFR in
-#                               process; radixconv-cli --batch, bc and the I/O floor as processes;
+#                               process; radixconv-cli --batch and the I/O floor as processes,
+#                               taking turns (cli, floor, floor, cli), then bc;
 #                               radixconv-cli --exact --batch and the plain GMP loop likewise;
 #                               the command line built for WebAssembly (build-wasm-bench/, Release
 #                               -O2) under node against the native one, when Emscripten is there:
-#                               21 rounds (--node-repeat), each taking its own start-ups off, the
+#                               41 rounds (--node-repeat), each taking its own start-ups off, the
 #                               median of the rounds' ratios in wall and in CPU time, with their
 #                               lowest and highest
 #   scripts/bench.sh exact      one exact conversion of 10^5, 10^6 and 10^7 digits against GMP's
@@ -56,7 +57,7 @@ if [[ $what == all || $what == compare ]]; then
       -DRADIXCONV_BUILD_GUI=OFF "-DCMAKE_PREFIX_PATH=$prefix" >/dev/null
     cmake --build build-wasm-bench --parallel "$(nproc)" --target radixconv-cli
     wasm=(--node "$(command -v node)" --wasm-cli build-wasm-bench/cli/radixconv-cli.js
-      --node-repeat 21)
+      --node-repeat 41)
   else
     echo "bench.sh: no Emscripten (emcc) or node: the WebAssembly comparison is skipped" \
       "(scripts/deps.sh wasm installs them)" >&2
