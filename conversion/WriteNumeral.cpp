@@ -94,31 +94,14 @@ Split SplitExact(const NumeralSums& sums) {
         return {sums.whole, {0, 1}};
     }
     // The quotient q = fraction / scale, 2^-64 < q < 1, as the division rounds it: both moved up
-    // to their top bit, q = n / d * 2^(b - a) with 1/2 < n / d < 2. As the software division
-    // does: the bit of n / d at 2^64, the 64 bits below it, two more, and whether a remainder is
-    // left.
+    // to their top bit, q = n / d * 2^(b - a) with 1/2 < n / d < 2.
     const int a = std::countl_zero(sums.fraction);
     const int b = std::countl_zero(sums.scale);
-    const std::uint64_t n = sums.fraction << a;
-    const std::uint64_t d = sums.scale << b;
-    const std::uint64_t top = n >= d ? 1 : 0;
-    const rtl::WideQuotient low = rtl::DivWide(top != 0 ? n - d : n, 0, d);
-    std::uint64_t r = low.remainder;
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 2; ++i) {
-        // r < d < 2^64, so 2r < 2^65: the bit moved out of r means 2r >= d.
-        const bool over = (r >> 63) != 0;
-        r <<= 1;
-        bits <<= 1;
-        if (over || r >= d) {
-            r -= d;
-            bits |= 1u;
-        }
-    }
+    const rtl::SignificandQuotient exact =
+        rtl::DivideSignificands(sums.fraction << a, sums.scale << b);
     // 66 or 67 bits, of which 2 or 3 go.
-    const rtl::Wide exact{(top << 2) | (low.quotient >> 62), (low.quotient << 2) | bits};
-    const rtl::RoundedSignificand quotient =
-        rtl::RoundToSignificand(exact, 2 + static_cast<long>(top), r != 0);
+    const rtl::RoundedSignificand quotient = rtl::RoundToSignificand(
+        exact.bits, (exact.bits.high >> 2) != 0 ? 3 : 2, exact.inexact);
     // q = quotient.significand * 2^-qs, the significand's top bit set, q < 1: 64 <= qs <= 129.
     return SplitSum(sums.whole, quotient.significand, 66 + a - b - quotient.drop);
 }

@@ -111,6 +111,36 @@ struct WideQuotient {
     return {(q1 << 32) + q0, r >> up};
 }
 
+// n / d for two significands with their top bits set (so 1/2 < n / d < 2), as a quotient to
+// round once: the bits of n * 2^66 / d, 66 or 67 of them (bit 66 is n >= d), two below the
+// 64-bit significand, and whether a remainder is left below those. Divides by DivWide.
+//   DivideSignificands(2^63, 3 * 2^62) -> {{2, 0xAAAAAAAAAAAAAAAA}, true}    2/3 * 2^66, cut
+struct SignificandQuotient {
+    Wide bits;
+    bool inexact;
+};
+
+[[gnu::always_inline]] constexpr SignificandQuotient DivideSignificands(std::uint64_t n,
+                                                                         std::uint64_t d) {
+    // The quotient's bit 64 is n >= d, and below it the quotient of what remains, less than d,
+    // times 2^64: a division of 128 bits by 64 with a 64-bit result.
+    const std::uint64_t top = n >= d ? 1 : 0;
+    const WideQuotient low = DivWide(top != 0 ? n - d : n, 0, d);
+    std::uint64_t r = low.remainder;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 2; ++i) {
+        // r < d < 2^64, so 2r < 2^65: the bit moved out of r means 2r >= d.
+        const bool over = (r >> 63) != 0;
+        r <<= 1;
+        bits <<= 1;
+        if (over || r >= d) {
+            r -= d;
+            bits |= 1u;
+        }
+    }
+    return {{(top << 2) | (low.quotient >> 62), (low.quotient << 2) | bits}, r != 0};
+}
+
 // The power of two of the significand's lowest bit for a biased exponent.
 constexpr long Float80Scale(std::uint16_t exponent) {
     return long{exponent == 0 ? std::uint16_t{1} : exponent} - kFloat80Bias - kFloat80FractionBits;

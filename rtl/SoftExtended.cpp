@@ -144,26 +144,8 @@ SoftExtended SoftExtended::div(SoftExtended b) const {
     const Unpacked y = Normalized(Unpack(b.f_));
     // (x.m * 2^64) / y.m lies between 2^63 and 2^65; two more bits of long division give at
     // least 66 bits, two below the significand, and the remainder says whether more follow.
-    // Both are normalised, so the quotient's bit 64 is x.m >= y.m, and below it the quotient of
-    // what remains, less than y.m, times 2^64: a division of 128 bits by 64 with a 64-bit result.
-    const std::uint64_t top = x.m >= y.m ? 1 : 0;
-    const WideQuotient low = DivWide(top != 0 ? x.m - y.m : x.m, 0, y.m);
-    std::uint64_t q = low.quotient;
-    std::uint64_t r = low.remainder;
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 2; ++i) {
-        // r < y.m < 2^64, so 2r < 2^65: the bit moved out of r means 2r >= y.m.
-        const bool over = (r >> 63) != 0;
-        r <<= 1;
-        bits <<= 1;
-        if (over || r >= y.m) {
-            r -= y.m;
-            bits |= 1u;
-        }
-    }
-    // The 67-bit quotient: top, the 64 bits of q, then the two bits.
-    const Wide quotient{(top << 2) | (q >> 62), (q << 2) | bits};
-    return Round(negative, quotient, x.scale - y.scale - 66, r != 0);
+    const SignificandQuotient q = DivideSignificands(x.m, y.m);
+    return Round(negative, q.bits, x.scale - y.scale - 66, q.inexact);
 }
 
 SoftExtended SoftExtended::frac() const {

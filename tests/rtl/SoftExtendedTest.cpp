@@ -236,59 +236,61 @@ std::uint16_t ControlWord() {
 
 void SetControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
 
-// A process that left the x87 unit at 53-bit precision and rounding toward zero must still get
-// 64-bit, round-to-nearest results inside a conversion, and its own setting back afterwards.
-TEST(X87PrecisionScope, ForcesFullPrecisionAndRestores) {
-    const std::uint16_t original = ControlWord();
-    const std::uint16_t doubleTowardZero =
-        static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
-    const X87Extended one(1u);
-    const X87Extended tiny = Ext<X87Extended>("0x8p-63");  // 2^-60
-    SetControlWord(doubleTowardZero);
-    const X87Extended outside = Opaque(one).add(Opaque(tiny));
+// A process that left the x87 unit at 53-bit precision and rounding toward zero, for the time of
+// one test: 1 + 2^-60 rounds to 1 there, and 1 + 2^-60 is exact at the full precision.
+class X87PrecisionScopeTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetControlWord(doubleTowardZero_); }
+    void TearDown() override { SetControlWord(original_); }
+
+    // 1 + 2^-60, computed by the unit as it is set now.
+    static X87Extended OnePlusTiny() {
+        return Opaque(X87Extended(1u)).add(Opaque(Ext<X87Extended>("0x8p-63")));
+    }
+
+    const std::uint16_t original_ = ControlWord();
+    const std::uint16_t doubleTowardZero_ =
+        static_cast<std::uint16_t>((original_ & ~0x0F00) | 0x0E00);
+};
+
+// Inside a conversion the results are 64-bit and rounded to nearest, and the caller's setting
+// comes back afterwards.
+TEST_F(X87PrecisionScopeTest, ForcesFullPrecisionAndRestores) {
+    const X87Extended outside = OnePlusTiny();
     X87Extended inside;
     X87Extended third;
     {
         rtl::X87PrecisionScope scope;
-        inside = Opaque(one).add(Opaque(tiny));
-        third = Opaque(one).div(Opaque(X87Extended(3u)));
+        inside = OnePlusTiny();
+        third = Opaque(X87Extended(1u)).div(Opaque(X87Extended(3u)));
     }
-    const std::uint16_t after = ControlWord();
-    SetControlWord(original);
+    EXPECT_EQ(ControlWord(), doubleTowardZero_);
     EXPECT_EQ(outside.text(), "0x8p-3");
     EXPECT_EQ(inside.text(), "0x8.000000000000008p-3");
     EXPECT_EQ(third.text(), "0xa.aaaaaaaaaaaaaabp-5");  // rounded up: to nearest
-    EXPECT_EQ(after, doubleTowardZero);
 }
 
 // A scope inside another (a conversion inside the batch's run) leaves the unit to the outer one:
 // the full precision holds after the inner one ends, the caller's setting comes back with the
 // outer one only, and a scope opened after both sets the unit up afresh.
-TEST(X87PrecisionScope, NestedScopeLeavesTheUnitToTheOuterOne) {
-    const std::uint16_t original = ControlWord();
-    const std::uint16_t doubleTowardZero =
-        static_cast<std::uint16_t>((original & ~0x0F00) | 0x0E00);
-    const X87Extended one(1u);
-    const X87Extended tiny = Ext<X87Extended>("0x8p-63");  // 2^-60
-    SetControlWord(doubleTowardZero);
+TEST_F(X87PrecisionScopeTest, NestedScopeLeavesTheUnitToTheOuterOne) {
     X87Extended betweenInner;
     std::uint16_t betweenWord = 0;
     {
         rtl::X87PrecisionScope outer;
         { rtl::X87PrecisionScope inner; }
-        betweenInner = Opaque(one).add(Opaque(tiny));
+        betweenInner = OnePlusTiny();
         betweenWord = ControlWord();
     }
     const std::uint16_t after = ControlWord();
     X87Extended later;
     {
         rtl::X87PrecisionScope again;
-        later = Opaque(one).add(Opaque(tiny));
+        later = OnePlusTiny();
     }
-    SetControlWord(original);
     EXPECT_EQ(betweenInner.text(), "0x8.000000000000008p-3");
-    EXPECT_NE(betweenWord, doubleTowardZero);
-    EXPECT_EQ(after, doubleTowardZero);
+    EXPECT_NE(betweenWord, doubleTowardZero_);
+    EXPECT_EQ(after, doubleTowardZero_);
     EXPECT_EQ(later.text(), "0x8.000000000000008p-3");
 }
 
