@@ -42,6 +42,10 @@ Fraction FractionOf(rtl::Float80 fields) {
     return {m, s};
 }
 
+// The x87 unit divides and adds faster than the integer steps below; software arithmetic is
+// slower than them (both measured), so only the software build takes them.
+constexpr bool kHardwareExtended = RADIXCONV_EXTENDED_X87 != 0;
+
 // A value taken apart: its integer part, below 2^63, and its fraction.
 struct Split {
     std::uint64_t integer;
@@ -84,9 +88,8 @@ Split SplitSum(std::uint64_t whole, std::uint64_t significand, long qs) {
 
 // The value the extended real makes of a numeral's exact sums, whole + fraction / scale with the
 // quotient rounded and then the sum, taken apart: the same bits as the two operations, each
-// rounded once to 64 bits, nearest even, in plain integers. Where the extended real is software
-// this is a fraction of its cost; the x87 unit divides and adds faster than this (measured), so
-// there the conversion keeps to it. EInvalidOp from 2^63, as Float80Trunc.
+// rounded once to 64 bits, nearest even, in plain integers. EInvalidOp from 2^63, as
+// Float80Trunc.
 //   {26, 8, 16} -> {26, {2^58, 59}}    26.5: the fraction as the sum's last 59 bits
 Split SplitExact(const NumeralSums& sums) {
     if (sums.fraction == 0) {
@@ -356,7 +359,7 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
     };
     Split split;
     NumeralSums sums;
-    if constexpr (RADIXCONV_EXTENDED_X87) {
+    if (kHardwareExtended) {
         split = fromFields(NumeralToNumber(srcText, srcBase).fields());
     } else if (ReadExactNumeral(srcText, srcBase, sums)) {
         split = SplitExact(sums);
