@@ -45,17 +45,10 @@ int BitLength(rtl::Wide v) {
     return 64 - std::countl_zero(v.low);
 }
 
-// v * 2^shift, for a result below 2^128. In two 64-bit halves: on a 32-bit target (WebAssembly)
-// a 128-bit shift is a call.
-rtl::Wide ShiftUp(std::uint64_t v, std::size_t shift) {
-    if (shift >= 64) return {v << (shift - 64), 0};
-    if (shift == 0) return {0, v};
-    return {v >> (64 - shift), v << shift};
-}
-
 // SumOfTerms in a base 2^bits whose terms all lie below 2^120, for digits of the base only:
 // every power and term is exact, and each partial sum rounds to 64 bits, nearest even, as the
-// extended real rounds it, so the sum is formed in 128 bits with the same roundings. The sum is
+// extended real rounds it, so the sum is formed in 128 bits, in two 64-bit halves (on a 32-bit
+// target a 128-bit shift is a call), with the same roundings. The sum is
 // sum.significand * 2^sum.drop, the significand's top bit set where the drop is not 0. False
 // where this does not apply (a byte that is no digit goes to SumOfTerms for its error).
 //   ("10000000000000001", 16) -> 2^64 + 1 rounded to 2^64: {2^63, 1}, the bits of SumOfTerms
@@ -69,12 +62,10 @@ bool SumPowerOfTwoDigits(const DigitRun& digits, std::uint8_t base, rtl::Rounded
         const std::uint8_t digit =
             digits::kValues[static_cast<unsigned char>(digits.text[digits.begin + i])];
         if (digit >= base) return false;
-        const rtl::Wide term = ShiftUp(digit, bits * (n - 1 - i));
-        s.low += term.low;
-        s.high += term.high + (s.low < term.low ? 1 : 0);
+        s = rtl::AddWide(s, rtl::ShiftWide(digit, static_cast<long>(bits * (n - 1 - i))));
         if (const int length = BitLength(s); length > 64) {
             const rtl::RoundedSignificand r = rtl::RoundToSignificand(s, length - 64, false);
-            s = ShiftUp(r.significand, static_cast<std::size_t>(r.drop));
+            s = rtl::ShiftWide(r.significand, r.drop);
         }
     }
     const int length = BitLength(s);
@@ -247,7 +238,7 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& num
     const auto count = static_cast<std::size_t>(at - fractionBegin);
     if (at != end || count > limit) return false;
     // Without fraction digits the fraction is 0 / 1.
-    numeral = {whole, count == 0 ? 0 : fraction, power::kExact.value[base][count]};
+    numeral = {whole, fraction, power::kExact.value[base][count]};
     return true;
 }
 

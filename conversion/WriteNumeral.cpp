@@ -53,9 +53,13 @@ struct Split {
 };
 
 // whole + q taken apart as FractionOf takes the extended real's sum, rounded once to 64 bits,
-// nearest even, for q = significand * 2^-qs in (0, 1] with the significand's top bit set. In
-// plain integers. EInvalidOp from 2^63, as Float80Trunc.
+// nearest even, for q = significand * 2^-qs: 0 (a significand of 0), or in (0, 1] with the
+// significand's top bit set. In plain integers. EInvalidOp from 2^63, as Float80Trunc.
 Split SplitSum(std::uint64_t whole, std::uint64_t significand, long qs) {
+    if (significand == 0) {
+        if (whole >> 63 != 0) rtl::ThrowInvalidOp();
+        return {whole, {0, 1}};
+    }
     if (qs == 63) {
         // q is 1: the sum is whole + 1, exact below 2^64.
         if (whole >= (std::uint64_t{1} << 63) - 1) rtl::ThrowInvalidOp();
@@ -72,9 +76,7 @@ Split SplitSum(std::uint64_t whole, std::uint64_t significand, long qs) {
     rtl::RoundedSignificand sum{up, 0};
     if (drop <= 64) {
         // up * 2^drop + the significand, in 128 bits, rounded back onto the grid.
-        rtl::Wide m{drop == 64 ? up : up >> (64 - drop), drop == 64 ? 0 : up << drop};
-        m.low += significand;
-        m.high += m.low < significand ? 1 : 0;
+        const rtl::Wide m = rtl::AddWide(rtl::ShiftWide(up, drop), {0, significand});
         sum = rtl::RoundToSignificand(m, drop, false);
         sum.drop -= drop;  // 1 where the rounding carried into a new top bit
     }
@@ -92,10 +94,7 @@ Split SplitSum(std::uint64_t whole, std::uint64_t significand, long qs) {
 // Float80Trunc.
 //   {26, 8, 16} -> {26, {2^58, 59}}    26.5: the fraction as the sum's last 59 bits
 Split SplitExact(const NumeralSums& sums) {
-    if (sums.fraction == 0) {
-        if (sums.whole >> 63 != 0) rtl::ThrowInvalidOp();
-        return {sums.whole, {0, 1}};
-    }
+    if (sums.fraction == 0) return SplitSum(sums.whole, 0, 0);
     // The quotient q = fraction / scale, 2^-64 < q < 1, as the division rounds it: both moved up
     // to their top bit, q = n / d * 2^(b - a) with 1/2 < n / d < 2.
     const int a = std::countl_zero(sums.fraction);
@@ -103,18 +102,15 @@ Split SplitExact(const NumeralSums& sums) {
     const rtl::SignificandQuotient exact =
         rtl::DivideSignificands(sums.fraction << a, sums.scale << b);
     // 66 or 67 bits, of which 2 or 3 go.
-    const rtl::RoundedSignificand quotient = rtl::RoundToSignificand(
-        exact.bits, (exact.bits.high >> 2) != 0 ? 3 : 2, exact.inexact);
+    const rtl::RoundedSignificand quotient =
+        rtl::RoundToSignificand(exact.bits, (exact.bits.high >> 2) != 0 ? 3 : 2, exact.inexact);
     // q = quotient.significand * 2^-qs, the significand's top bit set, q < 1: 64 <= qs <= 129.
     return SplitSum(sums.whole, quotient.significand, 66 + a - b - quotient.drop);
 }
 
 // The same for a numeral read by ReadBinaryNumeral, whose fraction needs no division.
 Split SplitBinary(const BinaryNumeral& numeral) {
-    if (numeral.fraction == 0) {
-        if (numeral.whole >> 63 != 0) rtl::ThrowInvalidOp();
-        return {numeral.whole, {0, 1}};
-    }
+    if (numeral.fraction == 0) return SplitSum(numeral.whole, 0, 0);
     // The fraction moved up to its top bit; it is at most 1 (its digits' sum may round up to
     // base^k itself).
     const int up = std::countl_zero(numeral.fraction);

@@ -46,6 +46,20 @@ constexpr Wide ToWide(Uint128 m) {
     return {static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m)};
 }
 
+// v * 2^shift, for 0 <= shift < 128 and a result below 2^128.
+//   ShiftWide(3, 63) -> {1, 2^63}
+[[gnu::always_inline]] constexpr Wide ShiftWide(std::uint64_t v, long shift) {
+    if (shift >= 64) return {v << (shift - 64), 0};
+    if (shift == 0) return {0, v};
+    return {v >> (64 - shift), v << shift};
+}
+
+// a + b, for a sum below 2^128.
+[[gnu::always_inline]] constexpr Wide AddWide(Wide a, Wide b) {
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1 : 0), low};
+}
+
 // a * b exactly, from four products of 32-bit halves: for targets without a 64 x 64 -> 128
 // multiplication of their own (MulWide takes it where there is one; tests hold the two alike).
 constexpr Wide MulWideByHalves(std::uint64_t a, std::uint64_t b) {
@@ -121,7 +135,7 @@ struct SignificandQuotient {
 };
 
 [[gnu::always_inline]] constexpr SignificandQuotient DivideSignificands(std::uint64_t n,
-                                                                         std::uint64_t d) {
+                                                                        std::uint64_t d) {
     // The quotient's bit 64 is n >= d, and below it the quotient of what remains, less than d,
     // times 2^64: a division of 128 bits by 64 with a 64-bit result.
     const std::uint64_t top = n >= d ? 1 : 0;

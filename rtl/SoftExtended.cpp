@@ -78,13 +78,12 @@ Unpacked Normalized(Unpacked u) {
     // the carry, 62 below for the guard bits and what is shifted out of the smaller. The word is
     // kept in two 64-bit halves.
     constexpr long kRoom = 62;
-    const Wide bigM{big.m >> (64 - kRoom), big.m << kRoom};
+    const Wide bigM = ShiftWide(big.m, kRoom);
     const long shift = big.scale - small.scale;  // >= 0
     Wide smallM{0, 0};
     bool sticky = false;
     if (shift <= kRoom) {
-        const long up = kRoom - shift;  // 0..62
-        smallM = {up == 0 ? 0 : small.m >> (64 - up), small.m << up};
+        smallM = ShiftWide(small.m, kRoom - shift);  // moved up by 0..62
     } else if (shift - kRoom < 64) {
         smallM.low = small.m >> (shift - kRoom);
         sticky = (small.m & ((std::uint64_t{1} << (shift - kRoom)) - 1)) != 0;
@@ -92,11 +91,7 @@ Unpacked Normalized(Unpacked u) {
         sticky = true;  // small.m != 0, entirely below the window
     }
     const long scale = big.scale - kRoom;
-    if (a.negative == b.negative) {
-        const std::uint64_t low = bigM.low + smallM.low;
-        const std::uint64_t carry = low < bigM.low ? 1 : 0;
-        return Round(bigNegative, {bigM.high + smallM.high + carry, low}, scale, sticky);
-    }
+    if (a.negative == b.negative) return Round(bigNegative, AddWide(bigM, smallM), scale, sticky);
     // The smaller magnitude is smallM plus a part of a unit when sticky: taking one more unit
     // away leaves a remainder that is again strictly between 0 and 1.
     // Sticky only where smallM was moved down, so that the unit taken with it carries nowhere.

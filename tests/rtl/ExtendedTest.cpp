@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -252,6 +253,23 @@ TEST(Wide, MultipliesAndDividesAsUint128) {
         // A quotient digit estimated too high: the top of the dividend equal to the divisor's.
         expectQuotient(divisor - 1, random(), divisor);
     }
+}
+
+// The shift and the sum in halves against the same in a 128-bit integer, at every shift, with the
+// carry out of the low half.
+TEST(Wide, ShiftsAndAddsAsUint128) {
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    for (const std::uint64_t v : {std::uint64_t{1}, std::uint64_t{0xF}, kAll >> 1, kAll}) {
+        for (long shift = 0; shift < 128 && static_cast<long>(std::bit_width(v)) + shift <= 128;
+             ++shift) {
+            const rtl::Wide expected = rtl::ToWide(rtl::Uint128{v} << shift);
+            const rtl::Wide got = rtl::ShiftWide(v, shift);
+            EXPECT_TRUE(got.high == expected.high && got.low == expected.low)
+                << v << " << " << shift;
+        }
+    }
+    const rtl::Wide sum = rtl::AddWide({1, kAll}, {2, 3});
+    EXPECT_TRUE(sum.high == 4 && sum.low == 2);
 }
 
 TEST(Extended, TellsZeroInfinityAndNaN) {
