@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "boxes/Details.h"
-#include "boxes/HandWork.h"
 #include "boxes/Hints.h"
 #include "conversion/Conversion.h"
 #include "exact/Exact.h"
@@ -34,18 +32,6 @@ std::string FaultLinesOf(const BoxTexts& boxes, const ClickFault& fault, const s
     return text + hints;
 }
 
-ExactShape ShapeOf(ExactKind kind) {
-    switch (kind) {
-        case ExactKind::Exact:
-            return ExactShape::Exact;
-        case ExactKind::Periodic:
-            return ExactShape::Periodic;
-        case ExactKind::Cut:
-            return ExactShape::Cut;
-    }
-    return ExactShape::Cut;
-}
-
 }  // namespace
 
 struct BoxClick::Memo {
@@ -59,10 +45,12 @@ struct BoxClick::Memo {
     std::optional<std::string> typedDecimal;
     std::optional<ExactNumber> exactNumber;
     std::optional<ClickPart> exact;
-    std::string extended;  // the working's number, once the working is made
+    std::optional<Working> program;  // the working's steps, once the working is made
     std::optional<ClickPart> working;
     std::optional<ClickPart> exactWorking;
-    std::optional<std::string> details;
+    std::optional<ExactNumber> exactWhole;
+    std::optional<std::optional<HandSteps>> handWork;
+    std::optional<ClickValues> values;
 
     // The value of the numeral, or nullptr with typedFault saying why there is none. Only for a
     // click whose numbers were read.
@@ -114,9 +102,6 @@ std::optional<ClickSelection> BoxClick::selection() const {
         begin = fault.character ? fault.character->begin : *fault.position;
         end = fault.character ? fault.character->end : begin;
     }
-    const std::string_view view(text);
-    selection.start = rtl::Utf8Columns(view.substr(0, begin));
-    selection.end = rtl::Utf8Columns(view.substr(0, end));
     selection.startUnits = rtl::Utf16Units(text, begin);
     selection.endUnits = rtl::Utf16Units(text, end);
     return selection;
@@ -227,10 +212,10 @@ const ClickPart& BoxClick::workingPart(OnOutOfMemory onOutOfMemory) const {
     } else {
         const BoxNumbers& n = *outcome_.numbers;
         part.fault = FaultOfStep(onOutOfMemory, boxes_.srcNum, [&] {
-            const Working working =
+            Working working =
                 TransformNumberSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
             part.text = StepsText(boxes_.srcNum, n.srcBase, working, typedDecimal(onOutOfMemory));
-            m.extended = working.number;
+            m.program = std::move(working);
         });
         sayFault(part, n.srcBase, DigitSet::Window);
     }
@@ -257,41 +242,45 @@ const ClickPart& BoxClick::exactWorking() const {
     return *m.exactWorking;
 }
 
-std::string BoxClick::details() const {
-    std::string text;
-    // Memory running out anywhere in the details is said in their place.
-    const std::optional<ClickFault> fault =
-        FaultOfStep(onOutOfMemory_, {}, [this, &text] { text = detailsText(); });
-    return fault ? fault->text : text;
+const ExactNumber* BoxClick::exactNumber() const {
+    const ClickPart& part = exact();
+    return part.fault ? nullptr : &*memo().exactNumber;
 }
 
-std::string BoxClick::detailsJson() const {
-    std::string json;
-    const std::optional<ClickFault> fault = FaultOfStep(onOutOfMemory_, {}, [this, &json] {
-        const ClickDetails d = detailsOf();
-        std::optional<Working> program;
-        if (!outcome_.fault) {
+const ExactNumber& BoxClick::exactWhole() const {
+    Memo& m = memo();
+    if (!m.exactWhole) {
+        // The fraction digits the exact mode writes at most: enough for any period the precision
+        // box can ask for.
+        constexpr std::uint8_t kLongestFraction = 255;
+        const BoxNumbers& n = *outcome_.numbers;
+        const mpq_class* typed = m.readTyped(*this, OnOutOfMemory::Throw);
+        if (typed == nullptr) throw rtl::Exception(m.typedFault->text);
+        m.exactWhole = RationalToExactStr(*typed, n.trgBase, kLongestFraction);
+    }
+    return *m.exactWhole;
+}
+
+const std::optional<HandSteps>& BoxClick::handWork() const {
+    Memo& m = memo();
+    if (!m.handWork) {
+        // The working needs the numbers alone: a click the window's conversion refused for its
+        // own limits (an integer part of 2^63 or more, a target digit past F) is still worked by
+        // hand.
+        std::optional<HandSteps> work;
+        if (outcome_.numbers) {
             const BoxNumbers& n = *outcome_.numbers;
-            program = TransformNumberSteps(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
+            work = HandWorkOf(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);
         }
-        json = DetailsToJson(d, HandWorkOf(*this), program);
-    });
-    if (!fault) return json;
-    ClickFault words = *fault;
-    return DetailsToJson(ClickDetails{boxes_, ClickOutcome{std::nullopt, {}, std::move(words)}},
-                         std::nullopt, std::nullopt);
+        m.handWork = std::move(work);
+    }
+    return *m.handWork;
 }
 
-std::string BoxClick::detailsText() const {
+const ClickValues& BoxClick::values() const {
     Memo& m = memo();
-    if (m.details) return *m.details;
-    m.details = DetailsToText(detailsOf());
-    return *m.details;
-}
-
-ClickDetails BoxClick::detailsOf() const {
-    Memo& m = memo();
-    ClickDetails d{boxes_, outcome_};
+    if (m.values) return *m.values;
+    ClickValues d;
     if (outcome_.fault) d.hints = hints() + InvisibleHintLines(boxes_, *outcome_.fault);
     // Without numbers there is nothing to explain: a box holds no integer. Otherwise each part
     // stands on its own: a numeral the default reader refuses may still have an exact value, a
@@ -301,15 +290,16 @@ ClickDetails BoxClick::detailsOf() const {
         if (!outcome_.fault) {
             const ClickPart& working = workingPart(OnOutOfMemory::Throw);
             if (!working.fault) {
-                d.extended = m.extended;
+                d.extended = m.program->number;
                 d.working = working.text;
+                d.program = m.program;
             }
         }
         const ClickPart& exact = exactPart(OnOutOfMemory::Throw);
         if (exact.fault) {
             d.exactRefusal = exact.fault->text;
         } else {
-            d.exactShape = ShapeOf(m.exactNumber->kind);
+            d.exactKind = m.exactNumber->kind;
             d.exactText = exact.text;
             d.exactStatus = exact.status;
         }
@@ -329,5 +319,6 @@ ClickDetails BoxClick::detailsOf() const {
             }
         }
     }
-    return d;
+    m.values = std::move(d);
+    return *m.values;
 }

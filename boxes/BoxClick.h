@@ -1,17 +1,18 @@
 #pragma once
 // One click on the four boxes, made once. The click reads the boxes in their order and converts,
 // and keeps what it made: the result or the fault. From that, on demand and each at most once,
-// it makes its hints, the exact result, the working and the details. The window, the page and
-// the command line show what it holds and decide nothing of their own.
+// it makes its hints, the exact result, the working, the hand working and the values the details
+// are made of (reports/ puts them into words). The window, the page and the command line show
+// what it holds and decide nothing of their own.
 //   BoxClick({"16", "1A,8", "10", "5"}) -> result "26,5"
 //   BoxClick({"10", "1,2,3", "2", "5"}) -> fault {"DigitToInt. Неизвестный символ в
 //                                          представлении числа!", SrcNum, 3},
 //                                          selection: the second ',' (3..4)
-//   BoxClick({"10", "щ5ы", "2", "5"})   -> selection characters 0..1, UTF-16 units 0..1:
+//   BoxClick({"10", "щ5ы", "2", "5"})   -> selection UTF-16 units 0..1:
 //                                          the byte position 0 of a two-byte letter
 // Under OnOutOfMemory::Fault (the default) memory running out is a fault like any other, as the
-// window's and the page's error box show it: the click, its selection and its details throw
-// nothing, and a part made on demand holds it as its fault. Under OnOutOfMemory::Throw,
+// window's and the page's error box show it: the click and its selection throw nothing, and a
+// part made on demand holds it as its fault. Under OnOutOfMemory::Throw,
 // std::bad_alloc is thrown on, so the command line can end with its own status.
 #include <cstddef>
 #include <cstdint>
@@ -25,21 +26,18 @@
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
 #include "boxes/Outcome.h"
-
-// What the details say before the first click.
-inline constexpr std::string_view kDetailsBeforeFirstClick =
-    "Перевода ещё не было: заполните поля и нажмите «Преобразовать».\n";
+#include "exact/Exact.h"
+#include "exact/HandSteps.h"
+#include "steps/Steps.h"
 
 // Where the focus goes after a fault: the box at fault, with the character of the numeral at
 // fault selected, or the whole text of a box that holds no integer. The range is given in the
-// box's characters (code points) and in its UTF-16 units, which a browser's setSelectionRange and
-// QLineEdit count: a character outside the basic plane is two of them.
-//   {"10", "1\xF0\x9F\x98\x80", "2", "5"} -> SrcNum, characters 1..2, units 1..3
-//   {"q", "1", "дв", "0"}                 -> TrgBase, characters 0..2, units 0..2
+// box's UTF-16 units, which a browser's setSelectionRange and QLineEdit count: a character
+// outside the basic plane is two of them.
+//   {"10", "1\xF0\x9F\x98\x80", "2", "5"} -> SrcNum, units 1..3
+//   {"q", "1", "дв", "0"}                 -> TrgBase, units 0..2
 struct ClickSelection {
     BoxName box = BoxName::SrcNum;
-    std::size_t start = 0;  // characters
-    std::size_t end = 0;
     std::size_t startUnits = 0;  // UTF-16 units
     std::size_t endUnits = 0;
 };
@@ -52,6 +50,21 @@ struct ClickPart {
     std::optional<ClickFault> fault;
     std::string faultLines;          // as typed (LineForm::AsTyped)
     std::string terminalFaultLines;  // escaped for a terminal (LineForm::Terminal)
+};
+
+// What the details of a click say, as values: the reports lay them out in words.
+struct ClickValues {
+    std::string hints;               // the fault's hints, the invisible characters' included
+    std::string extended;            // the extended real's exact decimal; empty after a failure
+    std::string typedValue;          // the numeral's exact decimal where it differs from `extended`
+    bool typedFiniteBinary = false;  // the number typed is a finite binary fraction
+    int typedSide = 0;  // the extended real is below it (-1), above it (+1), or unknown
+    std::optional<ExactKind> exactKind;    // set when there is an exact result
+    std::string exactText;                 // the exact result to the same precision
+    std::string exactStatus;               // and its status line
+    std::string exactRefusal;  // otherwise its error text, which says why there is none
+    std::string working;       // the working (BoxClick::working); empty after a failure
+    std::optional<Working> program;  // the same working's steps; none after a failure
 };
 
 class BoxClick {
@@ -114,26 +127,24 @@ public:
     // The same working in the exact mode, in rationals; its result is exact()'s.
     const ClickPart& exactWorking() const;
 
-    // The details as lines of plain text (UTF-8, Russian captions, each line ending in '\n').
-    // First the answer in words, wrapped to 78 columns: the result, the exact result and, where
-    // they differ, why (digits cut at the precision, not rounded; a typed number the 80-bit real
-    // cannot hold, with the nearby value it holds; products rounded on the way); after a failure
-    // instead the error box's text, the box it comes from, for a character of the numeral the
-    // numeral with a caret under that character, and the hints. Then the four boxes as read, the
-    // result, the extended real, the exact result and its status, the working.
-    //   {"10", "0,29", "10", "2"} -> "Ответ: 0,28\nТочный результат: 0,29 (точно)\nПочему 0,28, а
-    //                               не 0,29: число 0,29₁₀ нельзя записать конечной двоичной
-    //                               дробью, …"
-    //   {"10", "12.5", "2", "5"}  -> "Перевод не удался: DigitToInt. …\n…Подсказка: дробная часть
-    //                               отделяется запятой, а не точкой: 12,5.\n…"
-    // Under OnOutOfMemory::Fault, memory running out makes the text that fault's words.
-    std::string details() const;
+    // The exact result at the click's precision as the exact mode made it (exact()), with its
+    // kind; nullptr where exact() has a fault.
+    const ExactNumber* exactNumber() const;
 
-    // The same details laid out for the page as a JSON text (boxes/Details.h, DetailsToJson): the
-    // answer said once, the hand working (boxes/HandWork.h) with its tables, the program's working
-    // and the boxes as read. Under OnOutOfMemory::Fault, memory running out makes it a paragraph
-    // of that fault's words.
-    std::string detailsJson() const;
+    // The exact result with the most fraction digits the exact mode writes (255): every period
+    // the precision box can ask for, whole. Throws what the exact mode throws (a base outside
+    // 2..36, memory); nothing is kept then. Only for a click whose numbers were read.
+    const ExactNumber& exactWhole() const;
+
+    // The working a student writes by hand for the click's task (steps/Steps.h, HandWorkOf),
+    // made whatever the window's conversion made of it; none where a box holds no integer or
+    // HandWorkOf has none. Memory running out is thrown as std::bad_alloc.
+    const std::optional<HandSteps>& handWork() const;
+
+    // The values behind the details: the hints; where the numbers were read, the extended real,
+    // the value typed and the exact result; after a result, the working. Memory running out is
+    // thrown as std::bad_alloc, whatever OnOutOfMemory says: the details say it in their place.
+    const ClickValues& values() const;
 
 private:
     // What the click made on demand, kept for the next question.
@@ -144,8 +155,6 @@ private:
     const ClickPart& exactPart(OnOutOfMemory onOutOfMemory) const;
     const ClickPart& workingPart(OnOutOfMemory onOutOfMemory) const;
     const std::string& typedDecimal(OnOutOfMemory onOutOfMemory) const;
-    std::string detailsText() const;
-    struct ClickDetails detailsOf() const;
     // A part's fault (if any) in the command line's words, with the hints for `digits`.
     void sayFault(ClickPart& part, std::uint8_t srcBase, DigitSet digits) const;
     void sayClickFault(ClickPart& part) const;

@@ -1,5 +1,8 @@
 #include "boxes/Fault.h"
 
+#include <new>
+
+#include "conversion/Messages.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
 #include "rtl/Text.h"
@@ -43,10 +46,38 @@ std::size_t EscapedCaretColumn(std::string_view numeral, std::size_t begin, std:
     return column;
 }
 
+// The kind of an error the click caught, by its class; the conversion's own errors share one
+// class and differ by their message, compared with the conversion's table of them.
+FaultKind KindOf(const std::exception& e) {
+    if (const auto* box = dynamic_cast<const EBoxConvertError*>(&e))
+        return box->text().empty() ? FaultKind::EmptyBox : FaultKind::NotAnInteger;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return FaultKind::OutOfMemory;
+    if (dynamic_cast<const rtl::EInvalidOp*>(&e)) return FaultKind::IntegerPartTooLarge;
+    if (dynamic_cast<const rtl::EOverflow*>(&e)) return FaultKind::Overflow;
+    if (dynamic_cast<const rtl::EDivByZero*>(&e)) return FaultKind::TrgBaseZero;
+    const auto* own = dynamic_cast<const rtl::Exception*>(&e);
+    if (own == nullptr) return FaultKind::Other;
+    const struct {
+        std::string_view message;
+        FaultKind kind;
+    } kConversionErrors[] = {
+        {messages::kNoNumber, FaultKind::EmptyNumeral},
+        {messages::kUnknownSymbol, FaultKind::UnknownSymbol},
+        {messages::kNoSuchDigit, FaultKind::NoSuchDigit},
+        {messages::kBaseTooSmall, FaultKind::SrcBaseTooSmall},
+        {messages::kTargetBaseTooSmall, FaultKind::TrgBaseTooSmall},
+        {messages::kNoDigitForNumber, FaultKind::TrgBasePastDigits},
+    };
+    for (const auto& known : kConversionErrors)
+        if (own->message() == known.message) return known.kind;
+    return FaultKind::Other;
+}
+
 }  // namespace
 
 ClickFault FaultOf(const std::exception& e, std::string_view numeral) {
     ClickFault fault;
+    fault.kind = KindOf(e);
     if (const auto* bad = dynamic_cast<const rtl::ENumeralError*>(&e)) {
         fault.box = BoxName::SrcNum;
         const std::size_t at = bad->position();

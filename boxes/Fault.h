@@ -22,14 +22,36 @@ struct FaultCharacter {
     std::size_t end = 0;
 };
 
+// Which error a click ended in, told by the exception caught, so that no one who explains a
+// fault reads its words again.
+enum class FaultKind {
+    None,                 // the click converted (a fault never has this kind)
+    EmptyBox,             // an empty base or precision box
+    NotAnInteger,         // a base or precision box that holds no integer
+    EmptyNumeral,         // an empty numeral box
+    UnknownSymbol,        // a character of the numeral that is no digit
+    NoSuchDigit,          // a digit not below the source base
+    SrcBaseTooSmall,      // a source base of 0 or 1
+    TrgBaseTooSmall,      // a target base of 1
+    TrgBaseZero,          // an integer division by zero: a target base of 0
+    TrgBasePastDigits,    // a target base past 16 that needed a digit past F
+    IntegerPartTooLarge,  // an invalid operation: an integer part of 2⁶³ or more
+    Overflow,             // past the 80-bit real's range
+    OutOfMemory,          // memory ran out
+    Other,                // anything else: the exact mode's own errors, a division by a zero real
+};
+
 struct ClickFault {
     std::string text;                         // as the error box shows it
     std::optional<BoxName> box;               // the box at fault, where one is
     std::optional<std::size_t> position;      // the byte of the numeral at fault, where one is
     std::optional<FaultCharacter> character;  // with a position: the character it falls in
+    FaultKind kind = FaultKind::Other;        // which error it was
 };
 
 // The fault of a click that threw `e`:
+// - the kind is told by the exception's class and, for the conversion's own errors, by which of
+//   its messages it carries;
 // - the text is the message with a full stop added when its last byte sorts after '.' (code
 //   46): our own messages end in '!' and stay as they are; a not-an-integer message quoting a
 //   box text longer than kLongTextCharacters shows it cut in the middle, with its length;
@@ -40,7 +62,7 @@ struct ClickFault {
 //   the character is the one of `numeral` (the click's numeral, as typed) that byte falls in,
 //   counted as CaretLines counts columns (none for a position past the numeral's end); both are
 //   left out for any other error.
-//   "Division by zero"                    -> {"Division by zero.", none, none, none}
+//   "Division by zero"                    -> {"Division by zero.", none, none, none, TrgBaseZero}
 //   the click {"10", "1,2,3", "2", "5"}   -> {"DigitToInt. Неизвестный символ в представлении
 //                                             числа!", SrcNum, 3, {4, 3, 4}}
 //   the click {"16", "e\u0301G", "10", "0"} -> {"DigitToInt. Неизвестный символ …!", SrcNum, 1,

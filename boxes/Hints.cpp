@@ -10,21 +10,6 @@
 
 namespace {
 
-// A Cyrillic letter that looks like a Latin digit letter: its UTF-8 bytes, its name, the Latin
-// letter meant.
-struct LookAlike {
-    std::string_view bytes;
-    const char* name;
-    char latin;
-};
-
-constexpr LookAlike kLookAlikes[] = {
-    {"А", "русская заглавная «А»", 'A'}, {"В", "русская заглавная «В»", 'B'},
-    {"С", "русская заглавная «С»", 'C'}, {"Е", "русская заглавная «Е»", 'E'},
-    {"а", "русская строчная «а»", 'a'},  {"в", "русская строчная «в»", 'b'},
-    {"с", "русская строчная «с»", 'c'},  {"е", "русская строчная «е»", 'e'},
-};
-
 // How many digits the digit set has: the first ones of the one alphabet.
 std::uint8_t DigitCount(DigitSet digits) {
     return digits == DigitSet::Window ? rtl::kWindowDigits : rtl::kExactDigits;
@@ -85,11 +70,15 @@ std::string CharacterHints(const BoxTexts& boxes, std::size_t position,
         }
         return hint + ".\n";
     }
-    for (const LookAlike& look : kLookAlikes) {
-        if (!rest.starts_with(look.bytes)) continue;
-        std::string hint = std::string("Подсказка: «") + std::string(look.bytes) + "» здесь — " +
-                           look.name + ", а цифра пишется латинской буквой «" + look.latin + "»";
-        const std::optional<unsigned> value = LatinDigitValue(look.latin, digits);
+    const rtl::Decoded decoded = rtl::DecodeUtf8(rest);
+    if (const char latin = rtl::LatinLookAlike(decoded.code); latin != 0 && decoded.length > 1) {
+        const std::string_view bytes = rest.substr(0, decoded.length);
+        const bool capital = latin >= 'A' && latin <= 'Z';
+        std::string hint = std::string("Подсказка: «") + std::string(bytes) + "» здесь — " +
+                           (capital ? "русская заглавная «" : "русская строчная «") +
+                           std::string(bytes) + "», а цифра пишется латинской буквой «" + latin +
+                           "»";
+        const std::optional<unsigned> value = LatinDigitValue(latin, digits);
         if (value) hint += " (цифра " + std::to_string(*value) + ")";
         hint += ".\n";
         if (base && value && *value >= *base) hint += DigitsHint(*base);

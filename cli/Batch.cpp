@@ -21,10 +21,11 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
-#include "boxes/Check.h"
+#include "check/Check.h"
 #include "boxes/Fault.h"
 #include "boxes/Outcome.h"
-#include "boxes/Text.h"
+#include "rtl/Text.h"
+#include "rtl/Utf8.h"
 
 namespace {
 
@@ -290,9 +291,9 @@ private:
             return;
         }
         ++notesWritten_;
-        const std::size_t end = CharacterEnd(numeral, position);
+        const std::size_t end = rtl::CharacterEnd(numeral, position);
         std::string text = "radixconv-cli: строка " + std::to_string(lineNumber_) + ": символ '";
-        AppendEscaped(text, numeral.substr(position, end - position), true);
+        rtl::AppendEscaped(text, numeral.substr(position, end - position), true);
         text += "' в позиции " + std::to_string(fault.character->number) + " числа\n";
         note_(text);
     }
@@ -319,7 +320,7 @@ private:
     void fail(std::string_view text) {
         allConverted_ = false;
         answer_ = "error: ";
-        AppendEscaped(answer_, text);
+        rtl::AppendEscaped(answer_, text);
         writeLine(answer_);
     }
 

@@ -18,11 +18,11 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
-#include "boxes/Check.h"
+#include "check/Check.h"
 #include "boxes/Fault.h"
 #include "boxes/Memory.h"
 #include "boxes/Outcome.h"
-#include "boxes/Tasks.h"
+#include "tasks/Tasks.h"
 #include "cli/Batch.h"
 #include "cli/ExitStatus.h"
 #include "cli/Io.h"

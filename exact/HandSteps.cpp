@@ -285,6 +285,9 @@ std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view nume
                 return std::nullopt;
 
     HandSteps steps;
+    steps.srcBase = srcBase;
+    steps.trgBase = trgBase;
+    steps.precision = precision;
     const unsigned base = trgBase;
     mpz_class integer = ReadDigits(integerDigits, srcBase);
     mpq_class fraction(ReadDigits(fractionDigits, srcBase));

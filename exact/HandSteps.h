@@ -40,7 +40,12 @@ struct HandMultiplicationRow {
 };
 
 struct HandSteps {
-    std::string value;  // the number in decimal, exact, uncut: "26,5", "0,(3)", "0,142…" past 255
+    std::uint8_t srcBase = 10;
+    std::uint8_t trgBase = 10;
+    std::uint8_t precision = 0;
+    // The number in decimal, exact: "26,5", "0,(3)", "0,142…" past 255 digits of a fraction that
+    // does not end; cut in the middle past `longest` characters like every number here.
+    std::string value;
     // The divisions of the integer part, the first by the whole integer part; "0" has one.
     std::vector<HandDivisionRow> divisions;
     std::size_t divisionsLeftOut = 0;
@@ -52,8 +57,9 @@ struct HandSteps {
     // the fraction ends, or comes back only after the precision.
     std::optional<std::size_t> periodStart;
     std::size_t periodLength = 0;
-    // The answer cut at the precision, uncut in length: "0,00011001100110011001", "144", and
-    // "1," for a fraction at precision 0, as the window writes it.
+    // The answer cut at the precision (never cut in the middle, however long):
+    // "0,00011001100110011001", "144", and "1," for a fraction at precision 0, as the window
+    // writes it.
     std::string result;
     // The exact answer: every digit where the fraction ends within the precision, the period in
     // parentheses where it comes back within it ("0,0(0011)"), else the result and "…".

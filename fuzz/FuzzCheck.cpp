@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Check.h"
+#include "check/Check.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ void Inspect(const BoxClick& click, const std::string& answer) {
         Fail("unknown key", verdict.key);
     if (verdict.words.empty()) Fail("no words", answer);
     if (verdict.markStartBytes > verdict.markEndBytes || verdict.markEndBytes > answer.size() ||
-        verdict.markStart > verdict.markEnd || verdict.markEnd > answer.size() ||
-        verdict.markStartUnits > verdict.markEndUnits || verdict.markEndUnits > 2 * answer.size() ||
-        verdict.markStart > verdict.markStartUnits)
+        verdict.markStartUnits > verdict.markEndUnits || verdict.markEndUnits > answer.size() ||
+        verdict.markStartUnits > verdict.markStartBytes)
         Fail("mark outside the answer", answer);
     static_cast<void>(VerdictLines(verdict, answer, LineForm::Terminal));
 }

@@ -40,4 +40,21 @@ constexpr std::array<std::uint8_t, 256> DigitValues(std::uint8_t count) {
 inline constexpr std::array<std::uint8_t, 256> kWindowDigitValues = DigitValues(kWindowDigits);
 inline constexpr std::array<std::uint8_t, 256> kExactDigitValues = DigitValues(kExactDigits);
 
+// The Cyrillic letters that look like the alphabet's Latin letters, each with the Latin letter it
+// is taken for, in the same case: a Russian keyboard left on types them for A B C E.
+//   LatinLookAlike(U'в') -> 'b'     LatinLookAlike(U'С') -> 'C'     LatinLookAlike(U'Б') -> 0
+struct LookAlike {
+    char32_t cyrillic;
+    char latin;
+};
+inline constexpr LookAlike kCyrillicLookAlikes[] = {
+    {U'А', 'A'}, {U'В', 'B'}, {U'С', 'C'}, {U'Е', 'E'},
+    {U'а', 'a'}, {U'в', 'b'}, {U'с', 'c'}, {U'е', 'e'},
+};
+constexpr char LatinLookAlike(char32_t code) {
+    for (const LookAlike& look : kCyrillicLookAlikes)
+        if (look.cyrillic == code) return look.latin;
+    return 0;
+}
+
 }  // namespace rtl

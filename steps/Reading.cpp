@@ -136,8 +136,11 @@ std::string Shown(std::string_view numeral) { return rtl::CutInMiddle(numeral, k
 
 }  // namespace
 
-std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
-                               std::string_view value) {
+namespace {
+
+// The reading's pieces, a "+" or "=" glued to the term after it; none where there is no reading.
+std::vector<std::string> ReadingPieces(std::string_view numeral, std::uint8_t base,
+                                       std::string_view value) {
     const std::optional<PlainNumeral> plain = SplitPlain(numeral, base);
     if (!plain || value.empty()) return {};
 
@@ -176,9 +179,28 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
             glued.push_back(pieces[i]);
         }
     }
-    glued.front().insert(0, "  ");
+    return glued;
+}
+
+}  // namespace
+
+std::string NumeralReadingText(std::string_view numeral, std::uint8_t base,
+                               std::string_view value) {
+    std::vector<std::string> pieces = ReadingPieces(numeral, base, value);
+    if (pieces.empty()) return {};
+    pieces.front().insert(0, "  ");
     return "Чтение числа: каждая цифра умножается на основание в степени её разряда\n" +
-           JoinWrapped(glued, "    ");
+           JoinWrapped(pieces, "    ");
+}
+
+std::string NumeralReadingLine(std::string_view numeral, std::uint8_t base,
+                               std::string_view value) {
+    std::string line;
+    for (const std::string& piece : ReadingPieces(numeral, base, value)) {
+        if (!line.empty()) line += ' ';
+        line += piece;
+    }
+    return line;
 }
 
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase) {

@@ -6,10 +6,12 @@
 // rows and counts the rest, and a long number is cut in the middle.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exact/HandSteps.h"
 #include "rtl/Extended.h"
 
 // The rows a table shows; the rest are counted, not written.
@@ -84,6 +86,11 @@ std::string WorkingToText(const Working& working);
 //   NumeralReadingText("0,(3)", 10, "0,(3)") -> ""      a period is no finite sum
 std::string NumeralReadingText(std::string_view numeral, std::uint8_t base, std::string_view value);
 
+// The same reading as one line, with no caption and no wrapping: what the page's hand working
+// shows, where the browser wraps it.
+//   NumeralReadingLine("1A,8", 16, "26,5") -> "1A,8₁₆ = 1·16¹ + 10·16⁰ + 8·16⁻¹ = 26,5₁₀"
+std::string NumeralReadingLine(std::string_view numeral, std::uint8_t base, std::string_view value);
+
 // Where both bases are powers of one base (2, 4, 8, 16; 3, 9, 27; …), the shortcut: each source
 // digit becomes a group of digits of that base, and groups taken from the comma outwards become
 // the target's digits; the exact result, with no precision, closes it. Empty for other bases and
@@ -94,3 +101,24 @@ std::string NumeralReadingText(std::string_view numeral, std::uint8_t base, std:
 //                                     1111 → F", then "77₈ = 111111₂ = 3F₁₆"
 //   DigitGroupsText("12", 10, 2)   -> ""
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase);
+
+// The working a student writes by hand (exact/HandSteps.h), with the rows and digits this working
+// shows: kShownRows rows of each table, numbers past kShownDigits cut in the middle. None where
+// HandStepsOf has none. Memory running out is thrown as std::bad_alloc.
+//   HandWorkOf(10, "100", 8, 0) -> divisions 100 = 12·8 + 4, 12 = 1·8 + 4, 1 = 0·8 + 1; "144"
+std::optional<HandSteps> HandWorkOf(std::uint8_t srcBase, std::string_view numeral,
+                                    std::uint8_t trgBase, std::uint8_t precision);
+
+// Which digit of an answer: in the integer part counted from the left (1 is the first), in the
+// fraction counted from the comma (1 is the first after it).
+enum class DigitPart { Integer, Fraction };
+struct DigitPlace {
+    DigitPart part = DigitPart::Integer;
+    std::size_t position = 1;
+};
+
+// The step of a hand working that gives the digit at `place`, as a student says it; empty where
+// that row was left out or there is no such digit.
+//   {"10", "100", "8", "0"}, integer digit 3 -> "остаток при делении 100 на 8 — 4"
+//   {"10", "0,1", "2", "20"}, fraction digit 3 -> "0,4 · 2 = 0,8 → 0"
+std::string HandStepText(const HandSteps& work, DigitPlace place);

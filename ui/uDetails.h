@@ -16,7 +16,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "boxes/Check.h"
+#include "check/Check.h"
 
 class QLabel;
 class QLineEdit;

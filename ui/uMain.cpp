@@ -30,8 +30,9 @@
 #include <utility>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Check.h"
+#include "check/Check.h"
 #include "boxes/Fault.h"
+#include "reports/Details.h"
 #include "ui/uDetails.h"
 
 namespace {
@@ -387,7 +388,7 @@ void TfrmMain::checkAnswer(const QString& answer) {
 
 void TfrmMain::showDetailsText() {
     details->showText(
-        FromLibraryText(lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick)));
+        FromLibraryText(lastClick ? ClickDetailsText(*lastClick) : std::string(kDetailsBeforeFirstClick)));
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "boxes/Help.h"
 #include "boxes/Outcome.h"
-#include "boxes/Status.h"
-#include "boxes/Tasks.h"
+#include "reports/Details.h"
+#include "reports/Help.h"
+#include "reports/Status.h"
+#include "tasks/Tasks.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ PageClick TPage::click(const std::string& srcBase, const std::string& srcNum,
 }
 
 std::string TPage::detailsText() const {
-    return lastClick ? lastClick->details() : std::string(kDetailsBeforeFirstClick);
+    return lastClick ? ClickDetailsText(*lastClick) : std::string(kDetailsBeforeFirstClick);
 }
 
 std::string TPage::staleText() { return std::string(kResultStaleAfterEdit); }
@@ -138,11 +139,5 @@ PageVerdict TPage::check(const std::string& answer) const {
 }
 
 std::string TPage::detailsJson() const {
-    if (lastClick) return lastClick->detailsJson();
-    // kDetailsBeforeFirstClick holds no character JSON must escape but its last newline.
-    std::string_view text = kDetailsBeforeFirstClick;
-    text.remove_suffix(1);
-    std::string json = R"({"sections":[{"heading":"","fold":"none","blocks":[{"kind":"p","text":")";
-    json += text;
-    return json + R"("}]}]})";
+    return lastClick ? ClickDetailsJson(*lastClick) : DetailsBeforeFirstClickJson();
 }

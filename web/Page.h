@@ -14,7 +14,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Check.h"
+#include "check/Check.h"
 
 // What a click shows.
 struct PageClick {

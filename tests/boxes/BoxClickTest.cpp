@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
+#include "rtl/Utf8.h"
 #include "boxes/Outcome.h"
 
 namespace {
@@ -173,7 +174,19 @@ TEST(ClickFault, LinesForATerminal) {
     EXPECT_EQ(BoxClick({"16", "1A,8", "10", "5"}).faultLines(LineForm::Terminal), "");
 }
 
-// Where the focus goes once the error box closes, in characters and in UTF-16 units.
+// The characters (code points) in a text's first `units` UTF-16 units.
+std::size_t CharactersIn(std::string_view text, std::size_t units) {
+    std::size_t characters = 0;
+    std::size_t counted = 0;
+    for (std::size_t i = 0; counted < units && i < text.size(); ++characters) {
+        const rtl::Decoded d = rtl::DecodeUtf8(text.substr(i));
+        counted += d.length != 0 && d.code > 0xFFFF ? 2 : 1;
+        i += d.length != 0 ? d.length : 1;
+    }
+    return characters;
+}
+
+// Where the focus goes once the error box closes, in UTF-16 units: the characters they hold.
 TEST(ClickSelection, TheCharacterOrTheWholeBox) {
     const struct {
         const char* name;
@@ -214,8 +227,9 @@ TEST(ClickSelection, TheCharacterOrTheWholeBox) {
         ASSERT_EQ(selection.has_value(), row.box.has_value());
         if (!selection) continue;
         EXPECT_EQ(selection->box, *row.box);
-        EXPECT_EQ(selection->start, row.start);
-        EXPECT_EQ(selection->end, row.end);
+        const std::string& text = BoxText(row.boxes, *row.box);
+        EXPECT_EQ(CharactersIn(text, selection->startUnits), row.start);
+        EXPECT_EQ(CharactersIn(text, selection->endUnits), row.end);
         EXPECT_EQ(selection->startUnits, row.startUnits);
         EXPECT_EQ(selection->endUnits, row.endUnits);
     }
@@ -228,7 +242,8 @@ TEST(BoxClick, PartsAreMadeOnce) {
     EXPECT_EQ(&click.working(), &click.working());
     EXPECT_EQ(&click.exactWorking(), &click.exactWorking());
     EXPECT_EQ(&click.hints(), &click.hints());
-    EXPECT_EQ(click.details(), click.details());
+    EXPECT_EQ(&click.handWork(), &click.handWork());
+    EXPECT_EQ(&click.values(), &click.values());
 }
 
 // The boxes are kept as typed: the conversion does not consume the numeral.

@@ -15,6 +15,7 @@
 
 #include "boxes/BoxClick.h"
 #include "cli/Batch.h"
+#include "reports/Details.h"
 #include "cli/Io.h"
 
 namespace {
@@ -552,7 +553,7 @@ TEST(BatchIo, BatchNoteAndDetailsNameTheSameCharacter) {
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "radixconv-cli: строка 1: символ '\\u{0301}' в позиции 1 числа\n");
 
-    const std::string details = BoxClick(boxes).details();
+    const std::string details = ClickDetailsText(BoxClick(boxes));
     EXPECT_NE(details.find("Поле с ошибкой: исходное число, символ 1\n"
                            "  e\xCC\x81"
                            "G\n"

@@ -1,6 +1,4 @@
-#include "boxes/Status.h"
-
-#include <gmpxx.h>
+#include "reports/Status.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "boxes/ExactCut.h"
+#include "exact/ExactCut.h"
 #include "exact/Exact.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
@@ -20,10 +18,6 @@ namespace {
 
 // The widest exact value the line quotes whole; a longer one keeps its two ends.
 constexpr std::size_t kShownColumns = 2 * rtl::kKeptEachEnd;
-
-// The fraction digits the exact mode writes at most: enough for any period the precision box
-// can ask for.
-constexpr std::uint8_t kLongestFraction = 255;
 
 // Every text of the line is built by appending: GCC 12 at -O3 misreads a literal + a temporary
 // std::string as an overlapping copy.
@@ -91,16 +85,17 @@ bool BaseOutsideExactRange(std::uint8_t base) { return base < 2 || base > 36; }
 // The exact answer of a click that failed past the 80-bit real's reach, where there is one.
 void SayTooLarge(const BoxClick& click, ResultStatus& status, std::string& line) {
     const ClickOutcome& outcome = click.outcome();
-    const std::string& fault = outcome.fault->text;
-    const bool invalidOp = fault == "Invalid floating point operation.";
-    const bool overflow = fault == "Floating point overflow.";
+    const FaultKind fault = outcome.fault->kind;
+    const bool invalidOp = fault == FaultKind::IntegerPartTooLarge;
+    const bool overflow = fault == FaultKind::Overflow;
     if ((!invalidOp && !overflow) || !outcome.numbers ||
         click.boxes().srcNum.size() > kLongestCheckedNumeral)
         return;
     const BoxNumbers& n = *outcome.numbers;
     if (BaseOutsideExactRange(n.srcBase) || BaseOutsideExactRange(n.trgBase)) return;
-    const ExactNumber exact =
-        TransformExactStr(n.srcBase, click.boxes().srcNum, n.trgBase, n.precision);
+    const ExactNumber* exactNumber = click.exactNumber();
+    if (exactNumber == nullptr) return;
+    const ExactNumber& exact = *exactNumber;
     status.kind = ResultKind::TooLarge;
     line = invalidOp ? "Целая часть больше 2⁶³−1, через 80-битное число её не перевести"
                      : "Число не помещается в 80-битное вещественное, через которое идёт перевод";
@@ -119,10 +114,11 @@ void SayConverted(const BoxClick& click, ResultStatus& status, std::string& line
         line = "Сверить результат с точным нельзя: точный перевод знает основания от 2 до 36.";
         return;
     }
-    const mpq_class value = ExactStrToRational(numeral, n.srcBase);
-    const ExactNumber atPrecision = RationalToExactStr(value, n.trgBase, n.precision);
-    const ExactNumber whole = RationalToExactStr(value, n.trgBase, kLongestFraction);
-    const std::string exactShown = ExactShown(whole, n.trgBase);
+    // The click holds both exact results: the one at the precision and the whole one.
+    const ExactNumber* exactNumber = click.exactNumber();
+    if (exactNumber == nullptr) return;
+    const ExactNumber& atPrecision = *exactNumber;
+    const std::string exactShown = ExactShown(click.exactWhole(), n.trgBase);
 
     std::string result = click.outcome().result;
     status.trailingComma = !result.empty() && result.back() == ',';

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Status.h"
+#include "reports/Status.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The help that follows a fault's message in the page's error box: one plain Russian sentence of
-// what is wrong and how to put it right, then the hints (boxes/Hints.h: HintLines, then
-// InvisibleHintLines). The message itself stays
+// what is wrong and how to put it right, chosen by the fault's kind (boxes/Fault.h), then the
+// hints (boxes/Hints.h: HintLines, then InvisibleHintLines). The message itself stays
 // the error box's text, word for word; the help only follows it.
 //   {"10", "12.5", "2", "5"} -> {UnknownSymbol, "Символ 3 исходного числа, «.», — не цифра: в
 //                               числе могут стоять только цифры 0–9 и A–F и одна запятая перед
@@ -19,26 +19,8 @@
 
 #include "boxes/BoxClick.h"
 
-// Which message the click ended in.
-enum class FaultKind {
-    None,                 // the click converted
-    EmptyBox,             // an empty base or precision box
-    NotAnInteger,         // a base or precision box that holds no integer
-    EmptyNumeral,         // an empty numeral box
-    UnknownSymbol,        // a character of the numeral that is no digit
-    NoSuchDigit,          // a digit not below the source base
-    SrcBaseTooSmall,      // a source base of 0 or 1
-    TrgBaseTooSmall,      // a target base of 1
-    TrgBaseZero,          // "Division by zero": a target base of 0
-    TrgBasePastDigits,    // a target base past 16 that needed a digit past F
-    IntegerPartTooLarge,  // "Invalid floating point operation": an integer part of 2⁶³ or more
-    Overflow,             // "Floating point overflow": past the 80-bit real's range
-    OutOfMemory,          // "std::bad_alloc"
-    Other,                // anything else ("Floating point division by zero")
-};
-
 struct FaultHelpText {
-    FaultKind kind = FaultKind::None;
+    FaultKind kind = FaultKind::None;  // the fault's kind; None after a result
     std::string sentence;  // one sentence, ending in '.'
     std::string hints;     // "Подсказка: …\n" each, or empty
 };

@@ -1,4 +1,4 @@
-#include "boxes/Tasks.h"
+#include "tasks/Tasks.h"
 
 #include <array>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "boxes/BoxClick.h"
-#include "boxes/ExactCut.h"
+#include "exact/ExactCut.h"
 #include "conversion/Conversion.h"
 #include "rtl/Text.h"
 

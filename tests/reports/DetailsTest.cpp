@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
+#include "reports/Details.h"
 #include "boxes/Fault.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_P(ClickDetailsTest, HoldWhatTheClickComputed) {
     EXPECT_EQ(fault ? fault->box : std::nullopt, row.errorBox);
     EXPECT_EQ(fault ? fault->position : std::nullopt, row.errorPosition);
     // What the details say of the values behind the result.
-    const std::string details = click.details();
+    const std::string details = ClickDetailsText(click);
     EXPECT_EQ(DetailsLine(details, "Число в 80-битном вещественном, точно: ").value_or(""),
               row.extended);
     EXPECT_EQ(DetailsLine(details, "Введённое число, точно: ").value_or(""), row.typedValue);
@@ -298,7 +299,7 @@ TEST(ClickDetailsText, GoodClick) {
                   0),
               0u)
         << working;
-    EXPECT_EQ(click.details(), expected + working);
+    EXPECT_EQ(ClickDetailsText(click), expected + working);
 }
 
 TEST(ClickDetailsText, FailedClicks) {
@@ -359,14 +360,14 @@ TEST(ClickDetailsText, FailedClicks) {
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(BoxClick(row.boxes).details(), row.expected);
+        EXPECT_EQ(ClickDetailsText(BoxClick(row.boxes)), row.expected);
     }
 }
 
 // In a long numeral the caret line shows forty characters on either side of the fault.
 TEST(ClickDetailsText, LongNumeralShowsTheFaultsSurroundings) {
     const std::string numeral = std::string(2000, '1') + "G" + std::string(2000, '1');
-    const std::string text = BoxClick({"2", numeral, "10", "0"}).details();
+    const std::string text = ClickDetailsText(BoxClick({"2", numeral, "10", "0"}));
     const std::string expected = "  исходное число: " + Forty("1") + "…" + Forty("1") + "\n";
     EXPECT_NE(text.find(expected), std::string::npos) << text;
     const std::string caret =
@@ -381,7 +382,7 @@ TEST(ClickDetailsText, LongNumeralShowsTheFaultsSurroundings) {
 
 // The lines before the first blank line: the answer in words, or the fault with its hints.
 std::string AnswerOf(const BoxTexts& boxes) {
-    const std::string text = BoxClick(boxes).details();
+    const std::string text = ClickDetailsText(BoxClick(boxes));
     return text.substr(0, text.find("\n\n") + 1);
 }
 
@@ -473,7 +474,7 @@ TEST(ClickDetailsText, AnswerInWordsComesFirst) {
 
 // Where both bases are powers of two, the working has the shortcut after the reading.
 TEST(ClickDetailsText, WorkingReadsTheNumeralAndTakesTheShortcut) {
-    const std::string text = BoxClick({"16", "FF,8", "2", "10"}).details();
+    const std::string text = ClickDetailsText(BoxClick({"16", "FF,8", "2", "10"}));
     const std::string expected =
         "Ход перевода\n"
         "Чтение числа: каждая цифра умножается на основание в степени её разряда\n"

@@ -7,30 +7,39 @@
 #include <vector>
 
 #include "boxes/BoxClick.h"
-#include "boxes/HandWork.h"
+#include "steps/Steps.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
 namespace {
 
-HandWork WorkOf(BoxTexts boxes) {
+// The hand working of a click, with the reading the page shows above it for a base other than 10.
+struct Worked : HandSteps {
+    std::string reading;
+};
+
+Worked WorkOf(BoxTexts boxes) {
     const BoxClick click(std::move(boxes));
-    std::optional<HandWork> work = HandWorkOf(click);
+    const std::optional<HandSteps>& work = click.handWork();
     EXPECT_TRUE(work.has_value());
-    return work ? *work : HandWork{};
+    if (!work) return {};
+    Worked worked{*work, {}};
+    if (work->srcBase != 10)
+        worked.reading = NumeralReadingLine(click.boxes().srcNum, work->srcBase, work->value);
+    return worked;
 }
 
-std::vector<std::string> Column(const std::vector<HandMultiplication>& rows,
-                                std::string HandMultiplication::*field) {
+std::vector<std::string> Column(const std::vector<HandMultiplicationRow>& rows,
+                                std::string HandMultiplicationRow::*field) {
     std::vector<std::string> out;
-    for (const HandMultiplication& row : rows) out.push_back(row.*field);
+    for (const HandMultiplicationRow& row : rows) out.push_back(row.*field);
     return out;
 }
 
-std::vector<std::string> Column(const std::vector<HandDivision>& rows,
-                                std::string HandDivision::*field) {
+std::vector<std::string> Column(const std::vector<HandDivisionRow>& rows,
+                                std::string HandDivisionRow::*field) {
     std::vector<std::string> out;
-    for (const HandDivision& row : rows) out.push_back(row.*field);
+    for (const HandDivisionRow& row : rows) out.push_back(row.*field);
     return out;
 }
 
@@ -45,14 +54,14 @@ std::string Joined(std::initializer_list<std::string> pieces) {
 }
 
 TEST(HandWork, DecimalFractionIntoBinaryRepeats) {
-    const HandWork w = WorkOf({"10", "0,1", "2", "20"});
+    const Worked w = WorkOf({"10", "0,1", "2", "20"});
     EXPECT_EQ(w.reading, "");  // a decimal numeral needs no reading
     EXPECT_EQ(w.value, "0,1");
-    EXPECT_EQ(Column(w.divisions, &HandDivision::dividend), Strings{"0"});
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), Strings{"0"});
     ASSERT_EQ(w.multiplications.size(), 20u);
     EXPECT_EQ(w.multiplicationsLeftOut, 0u);
-    const Strings fractions = Column(w.multiplications, &HandMultiplication::fraction);
-    const Strings products = Column(w.multiplications, &HandMultiplication::product);
+    const Strings fractions = Column(w.multiplications, &HandMultiplicationRow::fraction);
+    const Strings products = Column(w.multiplications, &HandMultiplicationRow::product);
     EXPECT_EQ(Strings(fractions.begin(), fractions.begin() + 6),
               (Strings{"0,1", "0,2", "0,4", "0,8", "0,6", "0,2"}));
     EXPECT_EQ(Strings(products.begin(), products.begin() + 6),
@@ -65,10 +74,10 @@ TEST(HandWork, DecimalFractionIntoBinaryRepeats) {
 }
 
 TEST(HandWork, IntegerDividedUntilTheQuotientIsZero) {
-    const HandWork w = WorkOf({"10", "100", "8", "0"});
-    EXPECT_EQ(Column(w.divisions, &HandDivision::dividend), (Strings{"100", "12", "1"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivision::quotient), (Strings{"12", "1", "0"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivision::remainder), (Strings{"4", "4", "1"}));
+    const Worked w = WorkOf({"10", "100", "8", "0"});
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), (Strings{"100", "12", "1"}));
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::quotient), (Strings{"12", "1", "0"}));
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::remainder), (Strings{"4", "4", "1"}));
     EXPECT_TRUE(w.multiplications.empty());
     EXPECT_FALSE(w.periodStart.has_value());
     EXPECT_EQ(w.result, "144");
@@ -76,33 +85,33 @@ TEST(HandWork, IntegerDividedUntilTheQuotientIsZero) {
 }
 
 TEST(HandWork, HexadecimalReadThenDivided) {
-    const HandWork w = WorkOf({"16", "1A,8", "10", "5"});
+    const Worked w = WorkOf({"16", "1A,8", "10", "5"});
     EXPECT_EQ(w.reading, "1A,8₁₆ = 1·16¹ + 10·16⁰ + 8·16⁻¹ = 26,5₁₀");
     EXPECT_EQ(w.value, "26,5");
-    EXPECT_EQ(Column(w.divisions, &HandDivision::dividend), (Strings{"26", "2"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivision::digit), (Strings{"6", "2"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::fraction), Strings{"0,5"});
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::product), Strings{"5"});
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), (Strings{"26", "2"}));
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::digit), (Strings{"6", "2"}));
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::fraction), Strings{"0,5"});
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product), Strings{"5"});
     EXPECT_EQ(w.result, "26,5");
     EXPECT_EQ(w.exactResult, "26,5");
 }
 
 TEST(HandWork, RemaindersAboveNineAreLetters) {
-    const HandWork w = WorkOf({"10", "255,75", "16", "4"});
-    EXPECT_EQ(Column(w.divisions, &HandDivision::remainder), (Strings{"15", "15"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivision::digit), (Strings{"F", "F"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::product), Strings{"12"});
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::digit), Strings{"C"});
+    const Worked w = WorkOf({"10", "255,75", "16", "4"});
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::remainder), (Strings{"15", "15"}));
+    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::digit), (Strings{"F", "F"}));
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product), Strings{"12"});
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::digit), Strings{"C"});
     EXPECT_EQ(w.result, "FF,C");
 }
 
 TEST(HandWork, FractionsWithNoDecimalEndAreCommonFractions) {
-    const HandWork w = WorkOf({"3", "0,1", "2", "6"});
+    const Worked w = WorkOf({"3", "0,1", "2", "6"});
     EXPECT_EQ(w.value, "0,(3)");
     EXPECT_EQ(w.reading, "0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀");
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::fraction),
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::fraction),
               (Strings{"1/3", "2/3", "1/3", "2/3", "1/3", "2/3"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplication::product),
+    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product),
               (Strings{"2/3", "4/3", "2/3", "4/3", "2/3", "4/3"}));
     ASSERT_TRUE(w.periodStart.has_value());
     EXPECT_EQ(*w.periodStart, 0u);
@@ -112,7 +121,7 @@ TEST(HandWork, FractionsWithNoDecimalEndAreCommonFractions) {
 }
 
 TEST(HandWork, IntegerPastTheExtendedRealStaysExact) {
-    const HandWork w = WorkOf({"16", "FFFFFFFFFFFFFFFF", "10", "0"});
+    const Worked w = WorkOf({"16", "FFFFFFFFFFFFFFFF", "10", "0"});
     EXPECT_EQ(w.value, "18446744073709551615");
     ASSERT_EQ(w.divisions.size(), 20u);
     EXPECT_EQ(w.divisions[0].dividend, "18446744073709551615");
@@ -149,7 +158,7 @@ TEST(HandWork, PeriodTableAndTheEndOfAFraction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined({c.boxes.srcNum, " ", c.boxes.srcBase, "→", c.boxes.trgBase}));
-        const HandWork w = WorkOf(c.boxes);
+        const Worked w = WorkOf(c.boxes);
         EXPECT_EQ(w.result, c.result);
         EXPECT_EQ(w.exactResult, c.exactResult);
         EXPECT_EQ(w.periodStart, c.periodStart);
@@ -159,39 +168,39 @@ TEST(HandWork, PeriodTableAndTheEndOfAFraction) {
 }
 
 TEST(HandWork, NoneAfterAFaultOrForDigitsNoneCanWrite) {
-    EXPECT_FALSE(HandWorkOf(BoxClick({"10", "1,2,3", "2", "5"})).has_value());
-    EXPECT_FALSE(HandWorkOf(BoxClick({"1", "0", "2", "5"})).has_value());
-    EXPECT_FALSE(HandWorkOf(BoxClick({"10", "12", "x", "5"})).has_value());
+    EXPECT_FALSE(BoxClick({"10", "1,2,3", "2", "5"}).handWork().has_value());
+    EXPECT_FALSE(BoxClick({"1", "0", "2", "5"}).handWork().has_value());
+    EXPECT_FALSE(BoxClick({"10", "12", "x", "5"}).handWork().has_value());
     // The window writes no digit past F; a digit past 35 has no character at all.
-    EXPECT_FALSE(HandWorkOf(BoxClick({"10", "5", "40", "5"})).has_value());
+    EXPECT_FALSE(BoxClick({"10", "5", "40", "5"}).handWork().has_value());
 }
 
 TEST(HandWork, SourceBasesAboveSixteenReadTheWindowsDigits) {
-    const HandWork w = WorkOf({"100", "1F,5", "10", "3"});
+    const Worked w = WorkOf({"100", "1F,5", "10", "3"});
     EXPECT_EQ(w.value, "115,05");
     EXPECT_EQ(w.result, "115,05");
     EXPECT_EQ(w.reading, "");  // no reading past base 36
     // Twenty digits F of base 100 are read in chunks a machine word holds: 15·(100^20 - 1)/99.
     std::string fifteens;
     for (int i = 0; i < 20; ++i) fifteens += "15";
-    const HandWork many = WorkOf({"100", std::string(20, 'F'), "10", "0"});
+    const Worked many = WorkOf({"100", std::string(20, 'F'), "10", "0"});
     EXPECT_EQ(many.value, fifteens);
     EXPECT_EQ(many.result, fifteens);
 }
 
 TEST(HandWork, StepTextForEachDigit) {
-    const HandWork octal = WorkOf({"10", "100", "8", "0"});
+    const Worked octal = WorkOf({"10", "100", "8", "0"});
     EXPECT_EQ(HandStepText(octal, {DigitPart::Integer, 3}), "остаток при делении 100 на 8 — 4");
     EXPECT_EQ(HandStepText(octal, {DigitPart::Integer, 1}), "остаток при делении 1 на 8 — 1");
     EXPECT_EQ(HandStepText(octal, {DigitPart::Integer, 4}), "");
     EXPECT_EQ(HandStepText(octal, {DigitPart::Fraction, 1}), "");
 
-    const HandWork binary = WorkOf({"10", "0,1", "2", "20"});
+    const Worked binary = WorkOf({"10", "0,1", "2", "20"});
     EXPECT_EQ(HandStepText(binary, {DigitPart::Fraction, 3}), "0,4 · 2 = 0,8 → 0");
     EXPECT_EQ(HandStepText(binary, {DigitPart::Fraction, 4}), "0,8 · 2 = 1,6 → 1");
     EXPECT_EQ(HandStepText(binary, {DigitPart::Fraction, 21}), "");
 
-    const HandWork hex = WorkOf({"10", "255", "16", "0"});
+    const Worked hex = WorkOf({"10", "255", "16", "0"});
     EXPECT_EQ(HandStepText(hex, {DigitPart::Integer, 2}),
               "остаток при делении 255 на 16 — 15, цифра F");
 }
@@ -200,7 +209,7 @@ TEST(HandWork, LongNumeralBounded) {
     // 100 000 digits each side of the comma: rows kept and numbers cut, the rest counted.
     const std::string integer(100000, '9');
     const std::string fraction(100000, '3');
-    const HandWork w = WorkOf({"10", Joined({integer, ",", fraction}), "2", "255"});
+    const Worked w = WorkOf({"10", Joined({integer, ",", fraction}), "2", "255"});
     EXPECT_EQ(w.divisions.size(), kShownRows);
     EXPECT_GT(w.divisionsLeftOut, 300000u);
     EXPECT_EQ(w.result.size(), w.divisions.size() + w.divisionsLeftOut + 1 + 255);
@@ -224,7 +233,7 @@ TEST(HandWork, LongNumeralBounded) {
         EXPECT_LE(rtl::Utf8Columns(text), kShownDigits + 1) << text.substr(0, 100);
 
     // A long common fraction is cut on both sides of its bar.
-    const HandWork third = WorkOf({"3", Joined({"0,", std::string(5000, '1')}), "2", "3"});
+    const Worked third = WorkOf({"3", Joined({"0,", std::string(5000, '1')}), "2", "3"});
     ASSERT_FALSE(third.multiplications.empty());
     const std::string& first = third.multiplications[0].fraction;
     EXPECT_NE(first.find("…"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "boxes/Help.h"
+#include "reports/Help.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "boxes/Hints.h"
-#include "boxes/Status.h"
+#include "reports/Status.h"
 #include "rtl/Digits.h"
 #include "rtl/Text.h"
 #include "rtl/Utf8.h"
@@ -17,37 +17,6 @@ namespace {
 
 void Append(std::string& out, std::initializer_list<std::string_view> parts) {
     for (const std::string_view part : parts) out += part;
-}
-
-// The error box's texts a click can end in, with their kinds. The click level only sees the
-// text (boxes/Fault.h), so the kind is found by it; every row is checked against a click that
-// ends in it (tests/boxes/HelpTest.cpp), so a reworded message shows there.
-struct KnownMessage {
-    std::string_view text;
-    FaultKind kind;
-};
-
-constexpr KnownMessage kKnownMessages[] = {
-    {"NradixStrToNumber. Не задано число!", FaultKind::EmptyNumeral},
-    {"DigitToInt. Неизвестный символ в представлении числа!", FaultKind::UnknownSymbol},
-    {"DigitToInt. В данной системе счисления нет такой цифры!", FaultKind::NoSuchDigit},
-    {"DigitToInt. Основание системы счисления должно быть >= 2!", FaultKind::SrcBaseTooSmall},
-    {"TransformNumberStr. Основание системы счисления должно быть >= 2!",
-     FaultKind::TrgBaseTooSmall},
-    {"Division by zero.", FaultKind::TrgBaseZero},
-    {"IntToDigit. Числу не сопоставлена цифра!", FaultKind::TrgBasePastDigits},
-    {"Invalid floating point operation.", FaultKind::IntegerPartTooLarge},
-    {"Floating point overflow.", FaultKind::Overflow},
-    {"std::bad_alloc.", FaultKind::OutOfMemory},
-};
-
-FaultKind KindOf(const ClickFault& fault) {
-    // A box that holds no integer is the only fault of a box without a character at fault.
-    if (fault.box && !fault.position) return FaultKind::NotAnInteger;
-    for (const KnownMessage& known : kKnownMessages) {
-        if (fault.text == known.text) return known.kind;
-    }
-    return FaultKind::Other;
 }
 
 constexpr std::string_view kBaseRange = "впишите основание от 2 до 16";
@@ -208,9 +177,7 @@ FaultHelpText FaultHelp(const BoxClick& click) {
     FaultHelpText help;
     const std::optional<ClickFault>& fault = click.outcome().fault;
     if (!fault) return help;
-    help.kind = KindOf(*fault);
-    if (help.kind == FaultKind::NotAnInteger && BoxText(click.boxes(), *fault->box).empty())
-        help.kind = FaultKind::EmptyBox;
+    help.kind = fault->kind;
     try {
         help.sentence = Sentence(click, *fault, help.kind);
         help.hints = click.hints() + InvisibleHintLines(click.boxes(), *fault);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "boxes/ExactCut.h"
+#include "exact/ExactCut.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "boxes/Details.h"
 #include "boxes/Fault.h"
+#include "reports/Details.h"
 
 namespace {
 
@@ -144,21 +144,20 @@ void AnswerBlocks(const ClickDetails& d, Blocks& blocks) {
     }
     std::string answer = "Ответ: ";
     answer += ShortenLongText(d.outcome.result);
-    if (!d.exactShape) {
+    if (!d.exactKind) {
         answer += ". Точного результата нет: ";
         answer += d.exactRefusal;
         blocks.paragraph(answer);
         return;
     }
-    std::string why = AnswerWhy(d);
-    if (why.rfind(kAnswerExact, 0) == 0) {
+    const AnswerReason reason = AnswerWhy(d);
+    const std::string& why = reason.words;
+    if (reason.answerCase == AnswerCase::Exact) {
         answer += " — точный результат.";
-        why.erase(0, kAnswerExact.size());
-        if (!why.empty() && why.front() == ' ') why.erase(0, 1);
     } else {
         answer += ". Точный результат: ";
         answer += ShortenLongText(d.exactText);
-        if (*d.exactShape != ExactShape::Exact) {
+        if (*d.exactKind != ExactKind::Exact) {
             answer += " (";
             answer += d.exactStatus;
             answer += ')';
@@ -170,13 +169,16 @@ void AnswerBlocks(const ClickDetails& d, Blocks& blocks) {
 }
 
 // The working a student writes: the reading, the divisions, the multiplications with the period.
-void HandBlocks(const HandWork& w, Blocks& blocks) {
+void HandBlocks(const ClickDetails& d, const HandSteps& w, Blocks& blocks) {
     const std::string base = std::to_string(w.trgBase);
-    if (!w.reading.empty()) {
+    // A decimal numeral needs no reading.
+    const std::string reading =
+        w.srcBase == 10 ? std::string() : NumeralReadingLine(d.boxes.srcNum, w.srcBase, w.value);
+    if (!reading.empty()) {
         blocks.paragraph(
             "Сначала число читается в десятичной системе: каждая цифра умножается "
             "на основание в степени её разряда.");
-        blocks.paragraph(w.reading);
+        blocks.paragraph(reading);
     }
 
     Table divisions;
@@ -186,9 +188,11 @@ void HandBlocks(const HandWork& w, Blocks& blocks) {
     divisions.columns = {"Делимое", "Частное", "Остаток", "Цифра"};
     const std::size_t integerDigits = w.divisions.size() + w.divisionsLeftOut;
     for (std::size_t i = 0; i < w.divisions.size(); ++i) {
-        const HandDivision& d = w.divisions[i];
-        divisions.rows.push_back(
-            {{d.dividend, d.quotient, d.remainder, d.digit}, "integer", integerDigits - i, ""});
+        const HandDivisionRow& row = w.divisions[i];
+        divisions.rows.push_back({{row.dividend, row.quotient, row.remainder, row.digit},
+                                  "integer",
+                                  integerDigits - i,
+                                  ""});
     }
     divisions.note = LeftOutNote(w.divisionsLeftOut);
     blocks.table(divisions);
@@ -201,7 +205,7 @@ void HandBlocks(const HandWork& w, Blocks& blocks) {
         products.columns = {"Дробь", "Дробь · " + base, "Цифра"};
         const std::size_t start = w.periodStart.value_or(0);
         for (std::size_t i = 0; i < w.multiplications.size(); ++i) {
-            const HandMultiplication& m = w.multiplications[i];
+            const HandMultiplicationRow& m = w.multiplications[i];
             const char* mark = "";
             if (w.periodStart && i >= start && i < start + w.periodLength) mark = "period";
             if (w.periodStart && i == start + w.periodLength) mark = "repeat";
@@ -213,8 +217,12 @@ void HandBlocks(const HandWork& w, Blocks& blocks) {
             const std::size_t first = *w.periodStart + 1;
             const std::size_t last = *w.periodStart + w.periodLength;
             std::string period = "Дробь ";
-            period += w.multiplications[*w.periodStart].fraction;
-            period += " из строки ";
+            // The period may start past the rows kept: its fraction is then not written.
+            if (*w.periodStart < w.multiplications.size()) {
+                period += w.multiplications[*w.periodStart].fraction;
+                period += ' ';
+            }
+            period += "из строки ";
             period += std::to_string(first);
             // At the precision the fraction comes back in the last product, with no row of its own.
             if (last < w.multiplications.size() + w.multiplicationsLeftOut) {
@@ -275,8 +283,7 @@ void ProgramBlocks(const ClickDetails& d, const Working& w, Blocks& blocks) {
 
 }  // namespace
 
-std::string DetailsToJson(const ClickDetails& d, const std::optional<HandWork>& hand,
-                          const std::optional<Working>& program) {
+std::string DetailsToJson(const ClickDetails& d, const std::optional<HandSteps>& hand) {
     Sections sections;
     {
         Blocks answer;
@@ -285,12 +292,12 @@ std::string DetailsToJson(const ClickDetails& d, const std::optional<HandWork>& 
     }
     if (hand) {
         Blocks blocks;
-        HandBlocks(*hand, blocks);
+        HandBlocks(d, *hand, blocks);
         sections.add("Перевод вручную", "none", blocks);
     }
-    if (program) {
+    if (d.program) {
         Blocks blocks;
-        ProgramBlocks(d, *program, blocks);
+        ProgramBlocks(d, *d.program, blocks);
         // Open where the program's digits are not the hand's, or there is no hand working.
         const bool differs = !hand || d.outcome.result != hand->result;
         sections.add("Как считает программа: через 80-битное вещественное число",
@@ -301,5 +308,26 @@ std::string DetailsToJson(const ClickDetails& d, const std::optional<HandWork>& 
         blocks.preformatted(BoxesAndValuesText(d));
         sections.add("Поля и значения", "closed", blocks);
     }
+    return sections.json();
+}
+
+std::string ClickDetailsJson(const BoxClick& click) {
+    std::string json;
+    const std::optional<ClickFault> fault = FaultOfStep(OnOutOfMemory::Fault, {}, [&] {
+        json = DetailsToJson(ClickDetails{{click.values()}, click.boxes(), click.outcome()},
+                             click.handWork());
+    });
+    if (!fault) return json;
+    const ClickOutcome words{std::nullopt, {}, *fault};
+    return DetailsToJson(ClickDetails{{}, click.boxes(), words}, std::nullopt);
+}
+
+std::string DetailsBeforeFirstClickJson() {
+    Blocks blocks;
+    std::string_view text = kDetailsBeforeFirstClick;
+    text.remove_suffix(1);  // its last newline is no line of its own on the page
+    blocks.paragraph(text);
+    Sections sections;
+    sections.add("", "none", blocks);
     return sections.json();
 }

@@ -10,7 +10,7 @@
 // direction, unchanged, digit, not-a-numeral, wrong.
 //
 // Right is the program's answer (the click's result) or the exact answer cut at the precision
-// (BoxClick::exact(), its period written out): what a hand gives. Both are compared as values:
+// (BoxClick::exactNumber(), its period written out): what a hand gives. Both are compared as values:
 // letters in either case, leading zeros of the integer part, trailing zeros of the fraction, an
 // empty integer part (",5") and blanks at the ends are accepted, each with a note. The first
 // rule that applies gives the key:
@@ -41,17 +41,15 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Fault.h"
-#include "boxes/HandWork.h"
+#include "steps/Steps.h"
 
 struct CheckVerdict {
     std::string key;    // "right", "reversed", …
     std::string words;  // the verdict in Russian: what is right or wrong, and why
     std::string note;  // what was accepted as written ("ведущие нули не нужны"); may be empty
-    // The first wrong digit of the answer, and the characters of the answer to mark: code points
-    // and UTF-16 units (a browser's and QLineEdit's count); an empty range marks nothing.
+    // The first wrong digit of the answer, and the characters of the answer to mark in UTF-16
+    // units (a browser's and QLineEdit's count); an empty range marks nothing.
     std::optional<DigitPlace> wrongDigit;
-    std::size_t markStart = 0;
-    std::size_t markEnd = 0;
     std::size_t markStartUnits = 0;
     std::size_t markEndUnits = 0;
     std::string step;  // the hand working's step that gives the right digit (HandStepText)

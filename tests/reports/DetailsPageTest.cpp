@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boxes/BoxClick.h"
+#include "reports/Details.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(DetailsJson, SaysEachThingOnceAndMarksTheRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string json = BoxClick(c.boxes).detailsJson();
+        const std::string json = ClickDetailsJson(BoxClick(c.boxes));
         std::size_t at = 0;
         for (const std::string& piece : c.holds) {
             const std::size_t found = json.find(piece, at);

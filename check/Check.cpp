@@ -1,4 +1,4 @@
-#include "boxes/Check.h"
+#include "check/Check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "boxes/ExactCut.h"
+#include "exact/ExactCut.h"
+#include "reports/Details.h"
+#include "rtl/Digits.h"
 #include "rtl/Text.h"
 #include "rtl/Utf8.h"
 
@@ -21,16 +23,14 @@ void Append(std::string& out, std::initializer_list<std::string_view> parts) {
 std::string Number(std::size_t n) { return std::to_string(n); }
 std::string Number(int n) { return std::to_string(n); }
 
-// A digit written out: '0'-'9', then 'A'-'Z'.
+// A digit's value in the one alphabet (the answer's digits are capitals by now), or -1.
 int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-    return -1;
+    const std::uint8_t value = rtl::kExactDigitValues[static_cast<unsigned char>(c)];
+    return value == rtl::kNoDigit ? -1 : value;
 }
 
-char DigitChar(int value) {
-    return static_cast<char>(value < 10 ? '0' + value : 'A' + (value - 10));
-}
+// A value below the alphabet's size, or below the base where a carry stops at the base.
+char DigitChar(int value) { return rtl::kDigitChars[value]; }
 
 // A numeral as its digits, upper-case, the integer part and the fraction apart.
 struct Numeral {
@@ -67,35 +67,10 @@ Numeral Split(std::string_view text) {
     return {std::string(text.substr(0, comma)), std::string(text.substr(comma + 1))};
 }
 
-// The Latin letter a Cyrillic look-alike stands for, or 0.
+// The Latin capital a Cyrillic look-alike stands for, or 0.
 char LatinOf(char32_t code) {
-    switch (code) {
-        case U'А':
-        case U'а':
-            return 'A';
-        case U'В':
-        case U'в':
-            return 'B';
-        case U'С':
-        case U'с':
-            return 'C';
-        case U'Е':
-        case U'е':
-            return 'E';
-        default:
-            return 0;
-    }
-}
-
-// The code points of a text's first bytes, stepped by the lead byte as rtl::Utf16Units steps,
-// so the two counts agree on every character: one for each, two units past U+FFFF.
-std::size_t CodePoints(std::string_view text, std::size_t bytes) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < bytes && i < text.size(); ++count) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        i += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    }
-    return count;
+    const char latin = rtl::LatinLookAlike(code);
+    return latin >= 'a' && latin <= 'z' ? static_cast<char>(latin - 'a' + 'A') : latin;
 }
 
 // A student's answer read as a numeral: every digit (a Cyrillic look-alike read as its Latin
@@ -312,17 +287,13 @@ std::vector<Numeral> GroupSlips(const std::string& numeral, int srcBase, int trg
 }
 
 // The reason the details give for the program's answer differing from the exact one cut at
-// the precision, as one paragraph ("Почему 0,28, а не 0,29: …").
+// the precision, as one paragraph ("Почему 0,28, а не 0,29: …"); empty where they agree or
+// there is no exact result.
 std::string WhyTheyDiffer(const BoxClick& click) {
-    const std::string details = click.details();
-    constexpr std::string_view kWhy = "\nПочему ";
-    const std::size_t start = details.find(kWhy);
-    if (start == std::string::npos) return {};
-    std::size_t end = details.find("\n\n", start + 1);
-    if (end == std::string::npos) end = details.size();
-    std::string why = details.substr(start + 1, end - start - 1);
-    std::replace(why.begin(), why.end(), '\n', ' ');
-    return why;
+    const ClickValues& values = click.values();
+    if (!values.exactKind) return {};
+    const AnswerReason reason = AnswerWhy(ClickDetails{{values}, click.boxes(), click.outcome()});
+    return reason.answerCase == AnswerCase::Exact ? std::string() : reason.words;
 }
 
 // The first digit where the answer differs from the right one: which one (the right answer's
@@ -375,12 +346,11 @@ private:
     CheckVerdict verdict_;
 };
 
-// Counted in code points and in UTF-16 units, as the page and the window select.
+// Counted in bytes, for the command line's caret, and in UTF-16 units, as the page and the window
+// select.
 void Checker::markBytes(std::size_t begin, std::size_t end) {
     verdict_.markStartBytes = begin;
     verdict_.markEndBytes = end;
-    verdict_.markStart = CodePoints(text_, begin);
-    verdict_.markEnd = CodePoints(text_, end);
     verdict_.markStartUnits = rtl::Utf16Units(text_, begin);
     verdict_.markEndUnits = rtl::Utf16Units(text_, end);
 }
@@ -720,7 +690,7 @@ void Checker::nameDifference(bool wrongLetter) {
     verdict_.wrongDigit = d.place;
     if (d.answerDigit && verdict_.markEndBytes == 0) markDigit(*d.answerDigit);
     if (d.right != 0) {
-        if (const std::optional<HandWork> work = HandWorkOf(click_))
+        if (const std::optional<HandSteps>& work = click_.handWork())
             verdict_.step = HandStepText(*work, d.place);
     }
 }
@@ -747,10 +717,9 @@ CheckVerdict Checker::run() {
     }
     lead_ = LeadingZeros(answer_.whole());
     value_ = Normalized(answer_.whole(), answer_.fraction());
-    const ClickPart& exact = click_.exact();
-    if (!exact.fault) {
+    if (const ExactNumber* exact = click_.exactNumber()) {
         rights_.push_back(
-            RightOf(ExactCutAt(exact.text, numbers().precision), exact.status != "точно"));
+            RightOf(ExactCutAt(exact->text, numbers().precision), exact->kind != ExactKind::Exact));
         exactIndex_ = 0;
     }
     const Right program = RightOf(click_.outcome().result, false);

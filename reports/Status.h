@@ -1,6 +1,6 @@
 #pragma once
 // The result's status line: one short Russian line under the result that says what the digits
-// are worth beside the exact result (exact/, in rationals): exact; cut after
+// are worth beside the exact results the click holds (exact/, in rationals): exact; cut after
 // the precision, with the exact value and its period; a nearby value held by the 80-bit real, so
 // the digits part from the exact ones at some position; a box the 8-bit rule reduced; an
 // integer part the conversion cannot take, with the exact answer; a trailing comma.

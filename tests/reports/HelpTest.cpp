@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Help.h"
+#include "reports/Help.h"
 #include "boxes/Hints.h"
 #include "rtl/Exceptions.h"
 

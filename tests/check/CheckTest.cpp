@@ -8,8 +8,9 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Check.h"
-#include "boxes/HandWork.h"
+#include "check/Check.h"
+#include "rtl/Utf8.h"
+#include "steps/Steps.h"
 
 namespace {
 
@@ -101,6 +102,16 @@ std::optional<DigitPlace> PlaceOf(const std::string& text) {
                       std::stoul(text.substr(1))};
 }
 
+// The code points of a text's first bytes: the marks' characters.
+std::size_t CodePointsIn(std::string_view text, std::size_t bytes) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes && i < text.size(); ++count) {
+        const std::size_t length = rtl::DecodeUtf8(text.substr(i)).length;
+        i += length != 0 ? length : 1;
+    }
+    return count;
+}
+
 TEST(CheckAnswer, KeysPlacesAndMarks) {
     for (const CheckRow& row : kRows) {
         SCOPED_TRACE(row.name);
@@ -116,8 +127,8 @@ TEST(CheckAnswer, KeysPlacesAndMarks) {
             EXPECT_EQ(verdict.wrongDigit->part, place->part);
             EXPECT_EQ(verdict.wrongDigit->position, place->position);
         }
-        EXPECT_EQ(verdict.markStart, row.mark.start);
-        EXPECT_EQ(verdict.markEnd, row.mark.end);
+        EXPECT_EQ(CodePointsIn(row.answer, verdict.markStartBytes), row.mark.start);
+        EXPECT_EQ(CodePointsIn(row.answer, verdict.markEndBytes), row.mark.end);
         EXPECT_EQ(verdict.markStartUnits, row.mark.startUnits);
         EXPECT_EQ(verdict.markEndUnits, row.mark.endUnits);
     }
@@ -163,8 +174,8 @@ TEST(CheckAnswer, WrongDigitInWords) {
 
 TEST(CheckAnswer, StepIsTheHandWorkings) {
     const BoxClick click({"10", "100", "8", "0"});
-    const std::optional<HandWork> work = HandWorkOf(click);
-    if (!work) GTEST_SKIP() << "the hand working is not written yet";
+    const std::optional<HandSteps>& work = click.handWork();
+    ASSERT_TRUE(work.has_value());
     // 100 = 144 in octal; the third digit, 4, is the remainder of the first division.
     const CheckVerdict verdict = CheckAnswer(click, "145");
     ASSERT_TRUE(verdict.wrongDigit.has_value());
@@ -177,11 +188,11 @@ TEST(CheckAnswer, LongAnswerIsMarkedWhereItGoesWrong) {
     const std::string answer = "11001" + std::string(std::size_t{1} << 20, '1');
     const CheckVerdict verdict = CheckAnswer(BoxClick({"10", "25", "2", "0"}), answer);
     EXPECT_EQ(verdict.key, "wrong");
-    EXPECT_EQ(verdict.markStart, 5U);
-    EXPECT_EQ(verdict.markEnd, 6U);
+    EXPECT_EQ(verdict.markStartUnits, 5U);
+    EXPECT_EQ(verdict.markEndUnits, 6U);
     const CheckVerdict bad = CheckAnswer(BoxClick({"10", "25", "2", "0"}), answer + "!");
     EXPECT_EQ(bad.key, "not-a-numeral");
-    EXPECT_EQ(bad.markStart, answer.size());
+    EXPECT_EQ(bad.markStartUnits, answer.size());
 }
 
 TEST(VerdictLines, WordsCaretStepNote) {

@@ -1,11 +1,11 @@
-#include "boxes/Details.h"
+#include "reports/Details.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
-#include "boxes/ExactCut.h"
+#include "exact/ExactCut.h"
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
 #include "rtl/Text.h"
@@ -55,12 +55,13 @@ std::string Capitalized(const std::string& text) {
 }  // namespace
 
 // Why the result is what it is, beside the exact result (there is one).
-std::string AnswerWhy(const ClickDetails& d) {
+AnswerReason AnswerWhy(const ClickDetails& d) {
     const BoxNumbers& n = *d.outcome.numbers;
     const std::string result = ShortenLongText(d.outcome.result);
-    const ExactShape shape = *d.exactShape;
+    const ExactKind shape = *d.exactKind;
     const std::string precision = std::to_string(n.precision);
-    std::string why;
+    AnswerReason reason;
+    std::string& why = reason.words;
     std::string stored;
     if (!d.typedValue.empty()) {
         Append(stored, {"число ", ShortenLongText(d.boxes.srcNum), SubscriptNumber(n.srcBase), " ",
@@ -75,20 +76,21 @@ std::string AnswerWhy(const ClickDetails& d) {
     }
     const std::string unchanged = stored.empty() ? std::string() : Capitalized(stored);
     const std::string exactCut = ExactCutAt(d.exactText, n.precision);
-    if (d.outcome.result == d.exactText && shape == ExactShape::Exact) {
-        why = kAnswerExact;
-        if (!stored.empty())
-            Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
+    if (d.outcome.result == d.exactText && shape == ExactKind::Exact) {
+        reason.answerCase = AnswerCase::Exact;
+        if (!stored.empty()) Append(why, {unchanged, " На цифрах результата это не сказалось."});
     } else if (d.outcome.result == exactCut) {
+        reason.answerCase = AnswerCase::Cut;
         Append(why,
                {"Почему они различаются: ",
-                shape == ExactShape::Periodic
+                shape == ExactKind::Periodic
                     ? "точный результат — периодическая дробь, её цифры не кончаются"
                     : "у точного результата больше цифр после запятой",
                 ", а точность — ", precision, ". Лишние цифры отбрасываются, а не округляются."});
         if (!stored.empty())
             Append(why, {" ", unchanged, " На цифрах результата это не сказалось."});
     } else {
+        reason.answerCase = AnswerCase::Differs;
         Append(why, {"Почему ", result, ", а не ", ShortenLongText(exactCut), ": "});
         if (!stored.empty()) {
             Append(why, {stored,
@@ -103,7 +105,7 @@ std::string AnswerWhy(const ClickDetails& d) {
                          precision, ") отбрасываются, а не округляются."});
         }
     }
-    return why;
+    return reason;
 }
 
 namespace {
@@ -113,13 +115,17 @@ std::string AnswerText(const ClickDetails& d) {
     const std::string result = ShortenLongText(d.outcome.result);
     std::string out;
     Append(out, {"Ответ: ", result, "\n"});
-    if (!d.exactShape) {
+    if (!d.exactKind) {
         std::string refusal;
         Append(refusal, {"Точного результата нет: ", d.exactRefusal});
         return out + WrapWords(refusal);
     }
     Append(out, {"Точный результат: ", ShortenLongText(d.exactText), " (", d.exactStatus, ")\n"});
-    return out + WrapWords(AnswerWhy(d));
+    const AnswerReason reason = AnswerWhy(d);
+    if (reason.answerCase != AnswerCase::Exact) return out + WrapWords(reason.words);
+    std::string why(kAnswerExact);
+    if (!reason.words.empty()) Append(why, {" ", reason.words});
+    return out + WrapWords(why);
 }
 
 }  // namespace
@@ -177,7 +183,7 @@ std::string BoxesAndValuesText(const ClickDetails& d) {
         out += "Число в 80-битном вещественном, точно: " + d.extended + "\n";
     }
     if (!d.typedValue.empty()) out += "Введённое число, точно: " + d.typedValue + "\n";
-    if (d.exactShape) {
+    if (d.exactKind) {
         out += "Точный перевод: " + ShortenLongText(d.exactText) + " — " + d.exactStatus + "\n";
     } else if (numbers) {
         out += "Точного перевода нет: " + d.exactRefusal + "\n";
@@ -192,4 +198,13 @@ std::string DetailsToText(const ClickDetails& d) {
     out += BoxesAndValuesText(d);
     if (!d.working.empty()) out += "\nХод перевода\n" + d.working;
     return out;
+}
+
+std::string ClickDetailsText(const BoxClick& click) {
+    std::string text;
+    // Memory running out anywhere in the details is said in their place.
+    const std::optional<ClickFault> fault = FaultOfStep(OnOutOfMemory::Fault, {}, [&] {
+        text = DetailsToText(ClickDetails{{click.values()}, click.boxes(), click.outcome()});
+    });
+    return fault ? fault->text : text;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "boxes/BoxClick.h"
-#include "boxes/Tasks.h"
+#include "tasks/Tasks.h"
 
 namespace {
 
