@@ -59,12 +59,12 @@ struct ClickValues {
     std::string typedValue;          // the numeral's exact decimal where it differs from `extended`
     bool typedFiniteBinary = false;  // the number typed is a finite binary fraction
     int typedSide = 0;  // the extended real is below it (-1), above it (+1), or unknown
-    std::optional<ExactKind> exactKind;    // set when there is an exact result
-    std::string exactText;                 // the exact result to the same precision
-    std::string exactStatus;               // and its status line
-    std::string exactRefusal;  // otherwise its error text, which says why there is none
-    std::string working;       // the working (BoxClick::working); empty after a failure
-    std::optional<Working> program;  // the same working's steps; none after a failure
+    std::optional<ExactKind> exactKind;  // set when there is an exact result
+    std::string exactText;               // the exact result to the same precision
+    std::string exactStatus;             // and its status line
+    std::string exactRefusal;            // otherwise its error text, which says why there is none
+    std::string working;                 // the working (BoxClick::working); empty after a failure
+    std::optional<Working> program;      // the same working's steps; none after a failure
 };
 
 class BoxClick {

@@ -21,9 +21,9 @@
 
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
-#include "check/Check.h"
 #include "boxes/Fault.h"
 #include "boxes/Outcome.h"
+#include "check/Check.h"
 #include "rtl/Text.h"
 #include "rtl/Utf8.h"
 

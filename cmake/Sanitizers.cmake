@@ -11,4 +11,7 @@ if(ENABLE_SANITIZERS OR RADIXCONV_FUZZ)
   endif()
   target_compile_options(project_sanitizers INTERFACE ${_san})
   target_link_options(project_sanitizers INTERFACE ${_san})
+  # The standard library's own bounds checks as well: an index past a vector's end that stays
+  # inside its allocation is no error to AddressSanitizer.
+  target_compile_definitions(project_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
 endif()

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "exact/ExactCut.h"
 #include "boxes/Fault.h"
 #include "boxes/Hints.h"
+#include "exact/ExactCut.h"
 #include "rtl/Text.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"

@@ -21,8 +21,8 @@
 
 struct FaultHelpText {
     FaultKind kind = FaultKind::None;  // the fault's kind; None after a result
-    std::string sentence;  // one sentence, ending in '.'
-    std::string hints;     // "Подсказка: …\n" each, or empty
+    std::string sentence;              // one sentence, ending in '.'
+    std::string hints;                 // "Подсказка: …\n" each, or empty
 };
 
 FaultHelpText FaultHelp(const BoxClick& click);

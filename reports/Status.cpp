@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "exact/ExactCut.h"
 #include "exact/Exact.h"
+#include "exact/ExactCut.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
 #include "rtl/Text.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "boxes/BoxClick.h"
-#include "exact/ExactCut.h"
 #include "conversion/Conversion.h"
+#include "exact/ExactCut.h"
 #include "rtl/Text.h"
 
 namespace {

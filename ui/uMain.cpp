@@ -30,8 +30,8 @@
 #include <utility>
 
 #include "boxes/BoxClick.h"
-#include "check/Check.h"
 #include "boxes/Fault.h"
+#include "check/Check.h"
 #include "reports/Details.h"
 #include "ui/uDetails.h"
 
@@ -387,8 +387,8 @@ void TfrmMain::checkAnswer(const QString& answer) {
 }
 
 void TfrmMain::showDetailsText() {
-    details->showText(
-        FromLibraryText(lastClick ? ClickDetailsText(*lastClick) : std::string(kDetailsBeforeFirstClick)));
+    details->showText(FromLibraryText(lastClick ? ClickDetailsText(*lastClick)
+                                                : std::string(kDetailsBeforeFirstClick)));
 }
 
 void TfrmMain::setErrorSink(ErrorSink sink) { errorSink = std::move(sink); }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "rtl/Utf8.h"
 #include "boxes/Outcome.h"
+#include "rtl/Utf8.h"
 
 namespace {
 
@@ -72,47 +72,6 @@ TEST(ClickWorking, ResultIsTheWindowsResult) {
 }
 
 // Which error a box set raises, and where the caret goes.
-std::optional<std::size_t> PositionOfDefaultError(const BoxTexts& boxes) {
-    const BoxClick click(boxes);
-    if (!click.outcome().fault) {
-        ADD_FAILURE() << "no error";
-        return std::nullopt;
-    }
-    return click.outcome().fault->position;
-}
-
-TEST(ClickFault, DefaultReaderOrder) {
-    const struct {
-        const char* name;
-        BoxTexts boxes;
-        std::optional<std::size_t> expected;
-    } kRows[] = {
-        {"second_comma", {"10", "1,2,3", "10", "5"}, 3},
-        {"leading_blank", {"10", " 5", "10", "0"}, 0},
-        {"nine_in_base_nine", {"9", "19", "10", "5"}, 1},
-        {"nine_in_fraction", {"9", "1,09", "10", "5"}, 3},
-        // 'G' is unknown in every base, and it comes before the 9 that base 9 lacks.
-        {"first_of_two", {"9", "G9", "10", "5"}, 0},
-        {"cyrillic_after_digit", {"10", "1\xD1\x89", "10", "5"}, 1},
-        // Not caused by a character: the base, the empty text, the overflow, the target side.
-        {"base_one", {"1", "0", "10", "5"}, std::nullopt},
-        {"empty", {"10", "", "10", "5"}, std::nullopt},
-        {"division_by_zero", {"10", "5", "0", "3"}, std::nullopt},
-        {"no_target_digit", {"10", "16", "20", "0"}, std::nullopt},
-        {"not_an_integer", {"x", "5", "10", "3"}, std::nullopt},
-    };
-    for (const auto& row : kRows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(PositionOfDefaultError(row.boxes), row.expected);
-    }
-}
-
-TEST(ClickFault, OverflowBeforeTheBadCharacterHasNoCaret) {
-    // The power of the first digit leaves the extended range before the 'x' is read.
-    const BoxTexts boxes{"10", "x" + std::string(5000, '0'), "10", "5"};
-    EXPECT_EQ(PositionOfDefaultError(boxes), std::nullopt);
-}
-
 TEST(ClickFault, ExactReaderGivesItsOwn) {
     const BoxClick click({"10", "0,(3)4", "10", "5"});
     ASSERT_TRUE(click.exact().fault.has_value());

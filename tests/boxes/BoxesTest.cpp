@@ -15,15 +15,6 @@ struct BoxCase {
 
 const BoxCase kCases[] = {
     {"plain", {"16", "1A,8", "10", "5"}, "26,5"},
-    // The precision is read first, then the target base, then the source base.
-    {"all_empty_names_precision", {"", "", "", ""}, "'' is not a valid integer value."},
-    {"precision_before_source_base",
-     {"q", "1", "10", "abc"},
-     "'abc' is not a valid integer value."},
-    {"target_base_before_source_base", {"q", "1", "w", "0"}, "'w' is not a valid integer value."},
-    {"source_base_last", {"q", "1", "10", "0"}, "'q' is not a valid integer value."},
-    // Boxes are read before the numeral is looked at.
-    {"box_error_before_numeral_error", {"q", "", "10", "0"}, "'q' is not a valid integer value."},
     {"source_base_266_is_10", {"266", "12", "2", "0"}, "1100"},
     {"precision_256_is_0", {"10", "0,5", "10", "256"}, "0,"},
     {"precision_minus_one_is_255",
@@ -39,10 +30,10 @@ const BoxCase kCases[] = {
      "DigitToInt. Неизвестный символ в представлении числа!"},
     {"numeral_case_kept", {"16", "ff", "10", "0"}, "255"},
     {"source_base_zero_lone_comma", {"0", ",", "10", "0"}, "0"},
-    {"target_base_256_is_0", {"10", "5", "256", "0"}, "Division by zero."},
 };
 
-TEST(BoxClick, ReadsTheBoxesInTheFixedOrder) {
+// The reading rules of a box (the order of faults is tabled in OutcomeTest.cpp).
+TEST(BoxClick, ReadsEachBoxByTheWindowsRules) {
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.name);
         const BoxClick click(row.boxes);

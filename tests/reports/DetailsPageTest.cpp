@@ -1,4 +1,4 @@
-// The details as the page receives them (BoxClick::detailsJson): read as text here, laid out by
+// The details as the page receives them (ClickDetailsJson): read as text here, laid out by
 // web/details.js and checked in a browser by web/tests/details.test.mjs.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,12 @@ TEST(DetailsJson, SaysEachThingOnceAndMarksTheRows) {
           // The program's digits are the hand's: its working is folded.
           R"("heading":"Как считает программа: через 80-битное вещественное число","fold":"closed")"},
          {"Результат точный"}},
+        // 2^-64 / 10: the fraction repeats in binary from row 66, past the 64 rows kept, so the
+        // period is named by its row alone. Its fraction was read from a row not kept.
+        {"period_past_the_rows_kept",
+         {"10", "0,00000000000000000000542101086242752217003726400434970855712890625", "2", "100"},
+         {"… пропущено строк: 36", "Дробь из строки 66 появляется снова"},
+         {"Дробь 0"}},
         {"exact_said_once",
          {"10", "100", "8", "0"},
          {R"("text":"Ответ: 144 — точный результат."})",

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "boxes/BoxClick.h"
-#include "reports/Details.h"
 #include "boxes/Fault.h"
+#include "reports/Details.h"
 
 namespace {
 
@@ -91,31 +91,6 @@ TEST(ClickErrorText, LongQuotedBoxTextIsShortenedWithItsLength) {
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ErrorOf(row.boxes), row.expected);
-    }
-}
-
-TEST(BoxOfError, NamesTheBoxTheMessageComesFrom) {
-    const struct {
-        const char* name;
-        BoxTexts boxes;
-        std::optional<BoxName> expected;
-    } kRows[] = {
-        // The precision is read first, then the target base, then the source base.
-        {"all_empty", {"", "", "", ""}, BoxName::TrgPrecision},
-        {"target_base", {"q", "1", "w", "0"}, BoxName::TrgBase},
-        {"source_base", {"q", "1", "10", "0"}, BoxName::SrcBase},
-        {"numeral_character", {"10", "1,2,3", "2", "5"}, BoxName::SrcNum},
-        {"digit_too_large", {"2", "102", "10", "0"}, BoxName::SrcNum},
-        // Not one box's fault, or not at one character.
-        {"empty_numeral", {"10", "", "2", "0"}, std::nullopt},
-        {"division_by_zero", {"10", "5", "0", "3"}, std::nullopt},
-        {"overflow", {"10", std::string(5000, '9'), "10", "0"}, std::nullopt},
-    };
-    for (const auto& row : kRows) {
-        SCOPED_TRACE(row.name);
-        const BoxClick click(row.boxes);
-        ASSERT_TRUE(click.outcome().fault.has_value());
-        EXPECT_EQ(click.outcome().fault->box, row.expected);
     }
 }
 

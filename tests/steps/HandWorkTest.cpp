@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "boxes/BoxClick.h"
-#include "steps/Steps.h"
 #include "rtl/Utf8.h"
 #include "steps/Steps.h"
 
