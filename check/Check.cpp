@@ -62,9 +62,8 @@ std::string Text(const Numeral& numeral) {
 
 // A result of the program or of the exact mode ("0,28", "FF", "0,"), as written.
 Numeral Split(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return {std::string(text), {}};
-    return {std::string(text.substr(0, comma)), std::string(text.substr(comma + 1))};
+    const rtl::NumeralParts parts = rtl::SplitAtComma(text);
+    return {std::string(parts.integer), std::string(parts.fraction)};
 }
 
 // The Latin capital a Cyrillic look-alike stands for, or 0.

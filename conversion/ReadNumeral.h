@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "conversion/Checks.h"
+#include "rtl/Digits.h"
 #include "rtl/Extended.h"
 
 rtl::Extended NumeralToNumber(std::string_view text, std::uint8_t base);
@@ -70,10 +71,10 @@ struct NumeralRuns {
 };
 
 inline NumeralRuns SplitNumeral(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos)
-        return {{text, 0, text.size()}, {text, text.size(), text.size()}};
-    return {{text, 0, comma}, {text, comma + 1, text.size()}};
+    const rtl::NumeralParts parts = rtl::SplitAtComma(text);
+    const std::size_t integerEnd = parts.integer.size();
+    const std::size_t fractionBegin = text.size() - parts.fraction.size();
+    return {{text, 0, integerEnd}, {text, fractionBegin, text.size()}};
 }
 
 // The sum of d * base^(n-1-i) over the run's n digits, most significant first, each power formed

@@ -11,16 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/Digits.h"
+
 inline std::string ExactCutAt(std::string_view exact, std::size_t precision) {
-    const std::size_t comma = exact.find(',');
-    const std::size_t open = exact.find('(');
-    const std::size_t close = exact.find(')');
-    if (comma == std::string_view::npos || open == std::string_view::npos ||
-        close == std::string_view::npos || open < comma || close <= open + 1)
+    const rtl::NumeralParts parts = rtl::SplitAtComma(exact);
+    const std::size_t open = parts.fraction.find('(');
+    const std::size_t close = parts.fraction.find(')');
+    if (!parts.comma || parts.integer.find('(') != std::string_view::npos ||
+        open == std::string_view::npos || close == std::string_view::npos || close <= open + 1)
         return std::string(exact);
-    const std::string_view period = exact.substr(open + 1, close - open - 1);
-    std::string cut(exact.substr(0, open));
-    const std::size_t fractionStart = comma + 1;
+    const std::string_view period = parts.fraction.substr(open + 1, close - open - 1);
+    const std::size_t fractionStart = parts.integer.size() + 1;
+    std::string cut(exact.substr(0, fractionStart + open));
     while (cut.size() - fractionStart < precision) cut += period;
     cut.resize(fractionStart + precision);
     return cut;

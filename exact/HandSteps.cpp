@@ -275,10 +275,9 @@ std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view nume
                                      std::uint8_t trgBase, std::uint8_t precision,
                                      std::size_t maxRows, std::size_t longest) {
     if (srcBase < 2 || trgBase < 2 || trgBase > rtl::kExactDigits) return std::nullopt;
-    const std::size_t comma = numeral.find(',');
-    const std::string_view integerDigits = numeral.substr(0, comma);
-    const std::string_view fractionDigits =
-        comma == std::string_view::npos ? std::string_view() : numeral.substr(comma + 1);
+    const rtl::NumeralParts parts = rtl::SplitAtComma(numeral);
+    const std::string_view integerDigits = parts.integer;
+    const std::string_view fractionDigits = parts.fraction;
     for (const std::string_view part : {integerDigits, fractionDigits})
         for (const char c : part)
             if (rtl::kWindowDigitValues[static_cast<unsigned char>(c)] >= srcBase)

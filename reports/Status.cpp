@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exact/Exact.h"
+#include "rtl/Digits.h"
 #include "exact/ExactCut.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StrToInt.h"
@@ -48,11 +49,11 @@ std::string WrittenOut(const ExactNumber& number, std::size_t precision) {
 // Where the 80-bit result's digits first differ from the exact ones: the fraction digit counted
 // from 1, or 0 where the integer parts differ already.
 std::size_t FirstWrongDigit(std::string_view result, std::string_view exact) {
-    const std::size_t resultComma = std::min(result.find(','), result.size());
-    const std::size_t exactComma = std::min(exact.find(','), exact.size());
-    if (result.substr(0, resultComma) != exact.substr(0, exactComma)) return 0;
-    const std::string_view a = result.substr(std::min(resultComma + 1, result.size()));
-    const std::string_view b = exact.substr(std::min(exactComma + 1, exact.size()));
+    const rtl::NumeralParts r = rtl::SplitAtComma(result);
+    const rtl::NumeralParts e = rtl::SplitAtComma(exact);
+    if (r.integer != e.integer) return 0;
+    const std::string_view a = r.fraction;
+    const std::string_view b = e.fraction;
     std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     return i + 1;

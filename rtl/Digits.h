@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace rtl {
 
@@ -39,6 +40,22 @@ constexpr std::array<std::uint8_t, 256> DigitValues(std::uint8_t count) {
 // Character (as an unsigned byte) to value, for each reader.
 inline constexpr std::array<std::uint8_t, 256> kWindowDigitValues = DigitValues(kWindowDigits);
 inline constexpr std::array<std::uint8_t, 256> kExactDigitValues = DigitValues(kExactDigits);
+
+// A numeral's two parts around its first comma, as views into its text: the integer part before
+// it and the fraction after it. A second comma stays in the fraction, where it is no digit; every
+// reader of a numeral splits it here.
+//   SplitAtComma("1A,8") -> {"1A", "8", comma}      SplitAtComma("12") -> {"12", "", no comma}
+//   SplitAtComma(",")    -> {"", "", comma}         SplitAtComma("1,2,3") -> {"1", "2,3", comma}
+struct NumeralParts {
+    std::string_view integer;
+    std::string_view fraction;
+    bool comma = false;
+};
+constexpr NumeralParts SplitAtComma(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return {text, text.substr(text.size()), false};
+    return {text.substr(0, comma), text.substr(comma + 1), true};
+}
 
 // The Cyrillic letters that look like the alphabet's Latin letters, each with the Latin letter it
 // is taken for, in the same case: a Russian keyboard left on types them for A B C E.

@@ -30,19 +30,9 @@ using rtl::SuperscriptNumber;
 std::uint8_t DigitValue(char c) { return rtl::kExactDigitValues[static_cast<unsigned char>(c)]; }
 
 // A numeral as plain digits of `base` around at most one comma, at least one digit in all.
-struct PlainNumeral {
-    std::string_view integer;
-    std::string_view fraction;
-    bool comma = false;
-};
-
-std::optional<PlainNumeral> SplitPlain(std::string_view numeral, std::uint8_t base) {
+std::optional<rtl::NumeralParts> SplitPlain(std::string_view numeral, std::uint8_t base) {
     if (base < 2 || base > rtl::kExactDigits) return std::nullopt;
-    PlainNumeral plain;
-    const std::size_t comma = numeral.find(',');
-    plain.comma = comma != std::string_view::npos;
-    plain.integer = numeral.substr(0, plain.comma ? comma : numeral.size());
-    plain.fraction = plain.comma ? numeral.substr(comma + 1) : std::string_view();
+    const rtl::NumeralParts plain = rtl::SplitAtComma(numeral);
     if (plain.integer.empty() && plain.fraction.empty()) return std::nullopt;
     for (const std::string_view part : {plain.integer, plain.fraction})
         for (const char c : part)
@@ -141,7 +131,7 @@ namespace {
 // The reading's pieces, a "+" or "=" glued to the term after it; none where there is no reading.
 std::vector<std::string> ReadingPieces(std::string_view numeral, std::uint8_t base,
                                        std::string_view value) {
-    const std::optional<PlainNumeral> plain = SplitPlain(numeral, base);
+    const std::optional<rtl::NumeralParts> plain = SplitPlain(numeral, base);
     if (!plain || value.empty()) return {};
 
     const std::string baseText = std::to_string(base);
@@ -204,7 +194,7 @@ std::string NumeralReadingLine(std::string_view numeral, std::uint8_t base,
 }
 
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase) {
-    const std::optional<PlainNumeral> plain = SplitPlain(numeral, srcBase);
+    const std::optional<rtl::NumeralParts> plain = SplitPlain(numeral, srcBase);
     if (!plain || trgBase > rtl::kExactDigits) return {};
     const std::optional<CommonRoot> common = FindCommonRoot(srcBase, trgBase);
     if (!common) return {};
