@@ -49,7 +49,7 @@ struct BoxClick::Memo {
     std::optional<ClickPart> working;
     std::optional<ClickPart> exactWorking;
     std::optional<ExactNumber> exactWhole;
-    std::optional<std::optional<HandSteps>> handWork;
+    std::optional<std::optional<HandWork>> handWork;
     std::optional<ClickValues> values;
 
     // The value of the numeral, or nullptr with typedFault saying why there is none. Only for a
@@ -261,13 +261,13 @@ const ExactNumber& BoxClick::exactWhole() const {
     return *m.exactWhole;
 }
 
-const std::optional<HandSteps>& BoxClick::handWork() const {
+const std::optional<HandWork>& BoxClick::handWork() const {
     Memo& m = memo();
     if (!m.handWork) {
         // The working needs the numbers alone: a click the window's conversion refused for its
         // own limits (an integer part of 2^63 or more, a target digit past F) is still worked by
         // hand.
-        std::optional<HandSteps> work;
+        std::optional<HandWork> work;
         if (outcome_.numbers) {
             const BoxNumbers& n = *outcome_.numbers;
             work = HandWorkOf(n.srcBase, boxes_.srcNum, n.trgBase, n.precision);

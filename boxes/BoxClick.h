@@ -27,7 +27,6 @@
 #include "boxes/Hints.h"
 #include "boxes/Outcome.h"
 #include "exact/Exact.h"
-#include "exact/HandSteps.h"
 #include "steps/Steps.h"
 
 // Where the focus goes after a fault: the box at fault, with the character of the numeral at
@@ -139,7 +138,7 @@ public:
     // The working a student writes by hand for the click's task (steps/Steps.h, HandWorkOf),
     // made whatever the window's conversion made of it; none where a box holds no integer or
     // HandWorkOf has none. Memory running out is thrown as std::bad_alloc.
-    const std::optional<HandSteps>& handWork() const;
+    const std::optional<HandWork>& handWork() const;
 
     // The values behind the details: the hints; where the numbers were read, the extended real,
     // the value typed and the exact result; after a result, the working. Memory running out is

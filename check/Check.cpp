@@ -689,7 +689,7 @@ void Checker::nameDifference(bool wrongLetter) {
     verdict_.wrongDigit = d.place;
     if (d.answerDigit && verdict_.markEndBytes == 0) markDigit(*d.answerDigit);
     if (d.right != 0) {
-        if (const std::optional<HandSteps>& work = click_.handWork())
+        if (const std::optional<HandWork>& work = click_.handWork())
             verdict_.step = HandStepText(*work, d.place);
     }
 }

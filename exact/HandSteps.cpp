@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,9 +272,28 @@ std::string ExpansionText(const Expansion& e) {
 
 }  // namespace
 
-std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view numeral,
-                                     std::uint8_t trgBase, std::uint8_t precision,
-                                     std::size_t maxRows, std::size_t longest) {
+struct HandNumberWriter::Writers {
+    Writers(bool decimal, std::size_t longest) : fraction(decimal, longest), integer(longest) {}
+    FractionWriter fraction;
+    DecimalCutter integer;
+};
+
+HandNumberWriter::HandNumberWriter(std::uint8_t srcBase, std::size_t longest)
+    : writers_(std::make_unique<Writers>(EndsInDecimal(srcBase), longest)) {}
+HandNumberWriter::HandNumberWriter(HandNumberWriter&&) noexcept = default;
+HandNumberWriter& HandNumberWriter::operator=(HandNumberWriter&&) noexcept = default;
+HandNumberWriter::~HandNumberWriter() = default;
+
+std::string HandNumberWriter::integer(const mpz_class& x) { return writers_->integer(x); }
+
+std::string HandNumberWriter::fraction(unsigned whole, const mpz_class& p, const mpz_class& q) {
+    return writers_->fraction(whole, p, q);
+}
+
+std::optional<HandOutcome> HandStepsOf(std::uint8_t srcBase, std::string_view numeral,
+                                       std::uint8_t trgBase, std::uint8_t precision,
+                                       HandObserver& observer, std::size_t maxRows,
+                                       std::size_t longest) {
     if (srcBase < 2 || trgBase < 2 || trgBase > rtl::kExactDigits) return std::nullopt;
     const rtl::NumeralParts parts = rtl::SplitAtComma(numeral);
     const std::string_view integerDigits = parts.integer;
@@ -283,10 +303,7 @@ std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view nume
             if (rtl::kWindowDigitValues[static_cast<unsigned char>(c)] >= srcBase)
                 return std::nullopt;
 
-    HandSteps steps;
-    steps.srcBase = srcBase;
-    steps.trgBase = trgBase;
-    steps.precision = precision;
+    HandOutcome outcome;
     const unsigned base = trgBase;
     mpz_class integer = ReadDigits(integerDigits, srcBase);
     mpq_class fraction(ReadDigits(fractionDigits, srcBase));
@@ -296,21 +313,19 @@ std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view nume
     }
     const mpz_class& p0 = fraction.get_num();
     const mpz_class& q0 = fraction.get_den();
-    const bool decimal = EndsInDecimal(srcBase);
-    FractionWriter write(decimal, longest);
-    DecimalCutter cut(longest);
+    observer.number(integer, p0, q0);
 
     // The value in decimal: a fraction that ends written by its two ends, any other expanded to
     // 255 digits as the exact mode writes it.
-    std::string dividendText = cut(integer);
-    steps.value = dividendText;
-    if (p0 != 0 && decimal) {
-        steps.value += std::string_view(write(0, p0, q0)).substr(1);
+    HandNumberWriter write(srcBase, longest);
+    outcome.value = write.integer(integer);
+    if (p0 != 0 && EndsInDecimal(srcBase)) {
+        outcome.value += std::string_view(write.fraction(0, p0, q0)).substr(1);
     } else if (p0 != 0) {
         const Expansion tenths = Expand(p0, q0, 10, 255, 0, [](auto&&...) {});
-        steps.value += ExpansionText(tenths);
+        outcome.value += ExpansionText(tenths);
     }
-    steps.value = rtl::CutInMiddle(steps.value, longest);
+    outcome.value = rtl::CutInMiddle(outcome.value, longest);
 
     // The integer part: its digits in the target base at once, the rows kept one by one.
     const std::string integerResult = integer == 0 ? "0" : Capitals(integer.get_str(trgBase));
@@ -318,35 +333,27 @@ std::optional<HandSteps> HandStepsOf(std::uint8_t srcBase, std::string_view nume
     for (std::size_t row = 0; row < maxRows && row < integerResult.size(); ++row) {
         const auto remainder =
             static_cast<unsigned>(mpz_tdiv_q_ui(quotient.get_mpz_t(), integer.get_mpz_t(), base));
-        std::string quotientText = cut(quotient);
-        steps.divisions.push_back({dividendText, quotientText, std::to_string(remainder),
-                                   std::string(1, ExactDigitChar(remainder))});
-        dividendText = std::move(quotientText);
+        observer.division(quotient, remainder);
         integer.swap(quotient);
     }
-    steps.divisionsLeftOut = integerResult.size() - steps.divisions.size();
+    outcome.divisions = integerResult.size();
 
-    // The fraction: the rows kept written as they are made, each fraction written once (it is
-    // the product's fraction of one row and what the next row multiplies).
-    std::string fractionText = p0 == 0 ? std::string() : write(0, p0, q0);
+    // The fraction: the rows kept handed over as they are made.
     const Expansion digits =
         Expand(p0, q0, base, precision, maxRows,
-               [&](unsigned digit, const mpz_class& p, const mpz_class& q) {
-                   std::string next = write(0, p, q);
-                   steps.multiplications.push_back({std::move(fractionText), write(digit, p, q),
-                                                    std::string(1, ExactDigitChar(digit))});
-                   fractionText = std::move(next);
+               [&observer](unsigned digit, const mpz_class& p, const mpz_class& q) {
+                   observer.multiplication(digit, p, q);
                });
-    steps.multiplicationsLeftOut = digits.digits.size() - steps.multiplications.size();
-    steps.periodStart = digits.periodStart;
-    steps.periodLength = digits.periodLength;
+    outcome.multiplications = digits.digits.size();
+    outcome.periodStart = digits.periodStart;
+    outcome.periodLength = digits.periodLength;
 
-    steps.result = integerResult;
-    steps.exactResult = integerResult;
+    outcome.result = integerResult;
+    outcome.exactResult = integerResult;
     if (p0 != 0) {
-        steps.result += ',';
-        steps.result += digits.digits;
-        steps.exactResult += ExpansionText(digits);
+        outcome.result += ',';
+        outcome.result += digits.digits;
+        outcome.exactResult += ExpansionText(digits);
     }
-    return steps;
+    return outcome;
 }

@@ -9,7 +9,6 @@
 #include "boxes/BoxClick.h"
 #include "boxes/Boxes.h"
 #include "boxes/Outcome.h"
-#include "exact/HandSteps.h"
 #include "steps/Steps.h"
 
 // What the details say before the first click.
@@ -90,4 +89,4 @@ std::string BoxesAndValuesText(const ClickDetails& details);
 // program computed through the 80-bit real (details.program, after a result), folded unless its
 // digits differ from the hand's; then the boxes as read. A row's "digit" is the place of the digit it
 // gives in the result: counted from the left in the integer part, from the comma in the fraction.
-std::string DetailsToJson(const ClickDetails& details, const std::optional<HandSteps>& hand);
+std::string DetailsToJson(const ClickDetails& details, const std::optional<HandWork>& hand);

@@ -169,7 +169,7 @@ void AnswerBlocks(const ClickDetails& d, Blocks& blocks) {
 }
 
 // The working a student writes: the reading, the divisions, the multiplications with the period.
-void HandBlocks(const ClickDetails& d, const HandSteps& w, Blocks& blocks) {
+void HandBlocks(const ClickDetails& d, const HandWork& w, Blocks& blocks) {
     const std::string base = std::to_string(w.trgBase);
     // A decimal numeral needs no reading.
     const std::string reading =
@@ -188,7 +188,7 @@ void HandBlocks(const ClickDetails& d, const HandSteps& w, Blocks& blocks) {
     divisions.columns = {"Делимое", "Частное", "Остаток", "Цифра"};
     const std::size_t integerDigits = w.divisions.size() + w.divisionsLeftOut;
     for (std::size_t i = 0; i < w.divisions.size(); ++i) {
-        const HandDivisionRow& row = w.divisions[i];
+        const DivisionRow& row = w.divisions[i];
         divisions.rows.push_back({{row.dividend, row.quotient, row.remainder, row.digit},
                                   "integer",
                                   integerDigits - i,
@@ -205,7 +205,7 @@ void HandBlocks(const ClickDetails& d, const HandSteps& w, Blocks& blocks) {
         products.columns = {"Дробь", "Дробь · " + base, "Цифра"};
         const std::size_t start = w.periodStart.value_or(0);
         for (std::size_t i = 0; i < w.multiplications.size(); ++i) {
-            const HandMultiplicationRow& m = w.multiplications[i];
+            const MultiplicationRow& m = w.multiplications[i];
             const char* mark = "";
             if (w.periodStart && i >= start && i < start + w.periodLength) mark = "period";
             if (w.periodStart && i == start + w.periodLength) mark = "repeat";
@@ -283,7 +283,7 @@ void ProgramBlocks(const ClickDetails& d, const Working& w, Blocks& blocks) {
 
 }  // namespace
 
-std::string DetailsToJson(const ClickDetails& d, const std::optional<HandSteps>& hand) {
+std::string DetailsToJson(const ClickDetails& d, const std::optional<HandWork>& hand) {
     Sections sections;
     {
         Blocks answer;

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "exact/HandSteps.h"
 #include "rtl/Extended.h"
 
 // The rows a table shows; the rest are counted, not written.
@@ -102,12 +101,40 @@ std::string NumeralReadingLine(std::string_view numeral, std::uint8_t base, std:
 //   DigitGroupsText("12", 10, 2)   -> ""
 std::string DigitGroupsText(std::string_view numeral, std::uint8_t srcBase, std::uint8_t trgBase);
 
-// The working a student writes by hand (exact/HandSteps.h), with the rows and digits this working
-// shows: kShownRows rows of each table, numbers past kShownDigits cut in the middle. None where
-// HandStepsOf has none. Memory running out is thrown as std::bad_alloc.
+// The working a student writes by hand, in exact short numbers taken from what was typed, not
+// from the 80-bit real (exact/HandSteps.h computes them): the divisions of the integer part by
+// the target base (the remainders, read upwards, are the digits), the multiplications of the
+// fraction by the target base (each product's integer part is the next digit), the period where a
+// fraction comes back. A fraction with a finite decimal form is written in decimal
+// ("0,4 · 2 = 0,8 → 0"); any other as a common fraction ("1/3 · 2 = 2/3 → 0").
+struct HandWork {
+    std::uint8_t srcBase = 10;
+    std::uint8_t trgBase = 10;
+    std::uint8_t precision = 0;
+    std::string value;  // the number in decimal, exact: "26,5", "0,(3)"; cut in the middle if long
+    std::vector<DivisionRow> divisions;              // the first row divides the whole integer part
+    std::size_t divisionsLeftOut = 0;                // rows past kShownRows
+    std::vector<MultiplicationRow> multiplications;  // one per fraction digit, to the precision
+    std::size_t multiplicationsLeftOut = 0;
+    // The first multiplication of the period (counted from 0) and how long the period is: the
+    // row periodStart + periodLength multiplies the same fraction again (or, at the precision,
+    // would). None for a fraction that ends or does not come back within the precision.
+    //   0,1₁₀ → 2: periodStart 1 (0,2 · 2), periodLength 4 (0,2 comes back in row 5)
+    std::optional<std::size_t> periodStart;
+    std::size_t periodLength = 0;
+    std::string result;       // the exact answer cut at the precision: what the hand gives
+    std::string exactResult;  // with its period in parentheses where it has one ("0,0(0011)")
+};
+
+// The hand working of `numeral`, with the rows and digits this working shows: kShownRows rows of
+// each table, numbers past kShownDigits cut in the middle. None where the numeral is not plain
+// window digits of its base around at most one comma, or a base is out of range (a target base
+// above 36 has no digit to write). Memory running out is thrown as std::bad_alloc.
 //   HandWorkOf(10, "100", 8, 0) -> divisions 100 = 12·8 + 4, 12 = 1·8 + 4, 1 = 0·8 + 1; "144"
-std::optional<HandSteps> HandWorkOf(std::uint8_t srcBase, std::string_view numeral,
-                                    std::uint8_t trgBase, std::uint8_t precision);
+//   HandWorkOf(3, "0,1", 2, 4)  -> multiplications 1/3·2 = 2/3 → 0, 2/3·2 = 4/3 → 1, …;
+//                                  period from row 0, length 2; "0,0101", exactly "0,(01)"
+std::optional<HandWork> HandWorkOf(std::uint8_t srcBase, std::string_view numeral,
+                                   std::uint8_t trgBase, std::uint8_t precision);
 
 // Which digit of an answer: in the integer part counted from the left (1 is the first), in the
 // fraction counted from the comma (1 is the first after it).
@@ -121,4 +148,4 @@ struct DigitPlace {
 // that row was left out or there is no such digit.
 //   {"10", "100", "8", "0"}, integer digit 3 -> "остаток при делении 100 на 8 — 4"
 //   {"10", "0,1", "2", "20"}, fraction digit 3 -> "0,4 · 2 = 0,8 → 0"
-std::string HandStepText(const HandSteps& work, DigitPlace place);
+std::string HandStepText(const HandWork& work, DigitPlace place);

@@ -174,7 +174,7 @@ TEST(CheckAnswer, WrongDigitInWords) {
 
 TEST(CheckAnswer, StepIsTheHandWorkings) {
     const BoxClick click({"10", "100", "8", "0"});
-    const std::optional<HandSteps>& work = click.handWork();
+    const std::optional<HandWork>& work = click.handWork();
     ASSERT_TRUE(work.has_value());
     // 100 = 144 in octal; the third digit, 4, is the remainder of the first division.
     const CheckVerdict verdict = CheckAnswer(click, "145");

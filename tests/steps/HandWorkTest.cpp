@@ -13,13 +13,13 @@
 namespace {
 
 // The hand working of a click, with the reading the page shows above it for a base other than 10.
-struct Worked : HandSteps {
+struct Worked : HandWork {
     std::string reading;
 };
 
 Worked WorkOf(BoxTexts boxes) {
     const BoxClick click(std::move(boxes));
-    const std::optional<HandSteps>& work = click.handWork();
+    const std::optional<HandWork>& work = click.handWork();
     EXPECT_TRUE(work.has_value());
     if (!work) return {};
     Worked worked{*work, {}};
@@ -28,17 +28,17 @@ Worked WorkOf(BoxTexts boxes) {
     return worked;
 }
 
-std::vector<std::string> Column(const std::vector<HandMultiplicationRow>& rows,
-                                std::string HandMultiplicationRow::*field) {
+std::vector<std::string> Column(const std::vector<MultiplicationRow>& rows,
+                                std::string MultiplicationRow::*field) {
     std::vector<std::string> out;
-    for (const HandMultiplicationRow& row : rows) out.push_back(row.*field);
+    for (const MultiplicationRow& row : rows) out.push_back(row.*field);
     return out;
 }
 
-std::vector<std::string> Column(const std::vector<HandDivisionRow>& rows,
-                                std::string HandDivisionRow::*field) {
+std::vector<std::string> Column(const std::vector<DivisionRow>& rows,
+                                std::string DivisionRow::*field) {
     std::vector<std::string> out;
-    for (const HandDivisionRow& row : rows) out.push_back(row.*field);
+    for (const DivisionRow& row : rows) out.push_back(row.*field);
     return out;
 }
 
@@ -56,11 +56,11 @@ TEST(HandWork, DecimalFractionIntoBinaryRepeats) {
     const Worked w = WorkOf({"10", "0,1", "2", "20"});
     EXPECT_EQ(w.reading, "");  // a decimal numeral needs no reading
     EXPECT_EQ(w.value, "0,1");
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), Strings{"0"});
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::dividend), Strings{"0"});
     ASSERT_EQ(w.multiplications.size(), 20u);
     EXPECT_EQ(w.multiplicationsLeftOut, 0u);
-    const Strings fractions = Column(w.multiplications, &HandMultiplicationRow::fraction);
-    const Strings products = Column(w.multiplications, &HandMultiplicationRow::product);
+    const Strings fractions = Column(w.multiplications, &MultiplicationRow::fraction);
+    const Strings products = Column(w.multiplications, &MultiplicationRow::product);
     EXPECT_EQ(Strings(fractions.begin(), fractions.begin() + 6),
               (Strings{"0,1", "0,2", "0,4", "0,8", "0,6", "0,2"}));
     EXPECT_EQ(Strings(products.begin(), products.begin() + 6),
@@ -74,9 +74,9 @@ TEST(HandWork, DecimalFractionIntoBinaryRepeats) {
 
 TEST(HandWork, IntegerDividedUntilTheQuotientIsZero) {
     const Worked w = WorkOf({"10", "100", "8", "0"});
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), (Strings{"100", "12", "1"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::quotient), (Strings{"12", "1", "0"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::remainder), (Strings{"4", "4", "1"}));
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::dividend), (Strings{"100", "12", "1"}));
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::quotient), (Strings{"12", "1", "0"}));
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::remainder), (Strings{"4", "4", "1"}));
     EXPECT_TRUE(w.multiplications.empty());
     EXPECT_FALSE(w.periodStart.has_value());
     EXPECT_EQ(w.result, "144");
@@ -87,20 +87,20 @@ TEST(HandWork, HexadecimalReadThenDivided) {
     const Worked w = WorkOf({"16", "1A,8", "10", "5"});
     EXPECT_EQ(w.reading, "1A,8₁₆ = 1·16¹ + 10·16⁰ + 8·16⁻¹ = 26,5₁₀");
     EXPECT_EQ(w.value, "26,5");
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::dividend), (Strings{"26", "2"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::digit), (Strings{"6", "2"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::fraction), Strings{"0,5"});
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product), Strings{"5"});
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::dividend), (Strings{"26", "2"}));
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::digit), (Strings{"6", "2"}));
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::fraction), Strings{"0,5"});
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::product), Strings{"5"});
     EXPECT_EQ(w.result, "26,5");
     EXPECT_EQ(w.exactResult, "26,5");
 }
 
 TEST(HandWork, RemaindersAboveNineAreLetters) {
     const Worked w = WorkOf({"10", "255,75", "16", "4"});
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::remainder), (Strings{"15", "15"}));
-    EXPECT_EQ(Column(w.divisions, &HandDivisionRow::digit), (Strings{"F", "F"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product), Strings{"12"});
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::digit), Strings{"C"});
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::remainder), (Strings{"15", "15"}));
+    EXPECT_EQ(Column(w.divisions, &DivisionRow::digit), (Strings{"F", "F"}));
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::product), Strings{"12"});
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::digit), Strings{"C"});
     EXPECT_EQ(w.result, "FF,C");
 }
 
@@ -108,9 +108,9 @@ TEST(HandWork, FractionsWithNoDecimalEndAreCommonFractions) {
     const Worked w = WorkOf({"3", "0,1", "2", "6"});
     EXPECT_EQ(w.value, "0,(3)");
     EXPECT_EQ(w.reading, "0,1₃ = 0·3⁰ + 1·3⁻¹ = 0,(3)₁₀");
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::fraction),
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::fraction),
               (Strings{"1/3", "2/3", "1/3", "2/3", "1/3", "2/3"}));
-    EXPECT_EQ(Column(w.multiplications, &HandMultiplicationRow::product),
+    EXPECT_EQ(Column(w.multiplications, &MultiplicationRow::product),
               (Strings{"2/3", "4/3", "2/3", "4/3", "2/3", "4/3"}));
     ASSERT_TRUE(w.periodStart.has_value());
     EXPECT_EQ(*w.periodStart, 0u);
