@@ -42,7 +42,8 @@ function(radixconv_test_support)
   target_include_directories(test_support INTERFACE ${dir})
 endfunction()
 
-# A program's folder (ui/, cli/) uses the click level and nothing below it:
+# A program's folder (ui/, cli/, web/) uses the click, the rooms that serve it (check/, tasks/,
+# reports/) and rtl/, and nothing else below it:
 #
 #   radixconv_includes_only(TARGET FOLDERS <folders...>)
 #
