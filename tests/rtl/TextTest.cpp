@@ -14,6 +14,17 @@
 
 namespace {
 
+// Whether `text` is well-formed UTF-8 throughout: DecodeUtf8 taken over a whole text.
+//   IsUtf8("делимое") -> true     IsUtf8("\xFF") -> false     IsUtf8("") -> true
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = rtl::DecodeUtf8(text).length;
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 TEST(Digits, OneAlphabetTwoCounts) {
     EXPECT_EQ(std::string(rtl::kDigitChars), "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(rtl::kWindowDigits, 16);
@@ -101,12 +112,12 @@ TEST(DecodeUtf8, WellFormedOrNot) {
         EXPECT_EQ(static_cast<std::uint32_t>(d.code), static_cast<std::uint32_t>(row.code));
         // A text that starts with no character is no UTF-8.
         if (row.length == 0 && !row.text.empty()) {
-            EXPECT_FALSE(rtl::IsUtf8(row.text));
+            EXPECT_FALSE(IsUtf8(row.text));
         }
     }
-    EXPECT_TRUE(rtl::IsUtf8(""));
-    EXPECT_TRUE(rtl::IsUtf8("делимое 1,5\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(rtl::IsUtf8("1,5\xFF"));
+    EXPECT_TRUE(IsUtf8(""));
+    EXPECT_TRUE(IsUtf8("делимое 1,5\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsUtf8("1,5\xFF"));
 }
 
 TEST(CharacterEnd, PastTheContinuationBytes) {
