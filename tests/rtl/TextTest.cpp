@@ -229,6 +229,39 @@ TEST(Utf16Units, CountsTheUnitsOfTheFirstBytes) {
     }
 }
 
+// Each direction mark by its kind, and the characters just outside each range of them.
+TEST(DirectionMarkOf, TheMarksByKind) {
+    using rtl::DirectionMark;
+    const struct {
+        const char* name;
+        char32_t code;
+        DirectionMark kind;
+    } kRows[] = {
+        {"arabic_semicolon_before", 0x061B, DirectionMark::None},
+        {"arabic_letter_mark", 0x061C, DirectionMark::RightToLeft},
+        {"after_arabic_letter_mark", 0x061D, DirectionMark::None},
+        {"zero_width_joiner", 0x200D, DirectionMark::None},  // invisible, but no direction
+        {"left_to_right_mark", 0x200E, DirectionMark::LeftToRight},
+        {"right_to_left_mark", 0x200F, DirectionMark::RightToLeft},
+        {"hyphen", 0x2010, DirectionMark::None},
+        {"paragraph_separator", 0x2029, DirectionMark::None},
+        {"left_to_right_embedding", 0x202A, DirectionMark::Embedding},
+        {"right_to_left_override", 0x202E, DirectionMark::Embedding},
+        {"narrow_no_break_space", 0x202F, DirectionMark::None},
+        {"invisible_plus", 0x2064, DirectionMark::None},
+        {"left_to_right_isolate", 0x2066, DirectionMark::Isolate},
+        {"pop_directional_isolate", 0x2069, DirectionMark::Isolate},
+        {"inhibit_symmetric_swapping", 0x206A, DirectionMark::None},
+        {"byte_order_mark", 0xFEFF, DirectionMark::None},
+        {"c1_control", 0x009B, DirectionMark::None},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(rtl::DirectionMarkOf(row.code), row.kind);
+        EXPECT_EQ(rtl::IsDirectionMark(row.code), row.kind != DirectionMark::None);
+    }
+}
+
 TEST(AppendEscaped, WritesOutWhatATerminalWouldObey) {
     const struct {
         const char* name;
@@ -254,6 +287,12 @@ TEST(AppendEscaped, WritesOutWhatATerminalWouldObey) {
          "a\xE2\x80\xAE"
          "b\xE2\x81\xA6",
          false, "a\\u{202E}b\\u{2066}"},
+        // The Arabic letter mark reorders as U+200F does, but lies apart from the other
+        // direction marks and was copied as it is.
+        {"arabic_letter_mark",
+         "1\xD8\x9C"
+         "2",
+         false, "1\\u{061C}2"},
         {"not_utf8", "\xFF\xC3", false, "\\xFF\\xC3"},
         {"cyrillic_and_ellipsis", "\xD1\x89\xE2\x80\xA6", false, "\xD1\x89\xE2\x80\xA6"},
         {"outside_the_basic_plane", "\xF0\x9F\x98\x80", false, "\xF0\x9F\x98\x80"},
