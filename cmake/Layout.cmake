@@ -42,13 +42,14 @@ function(radixconv_test_support)
   target_include_directories(test_support INTERFACE ${dir})
 endfunction()
 
-# A program's folder (ui/, cli/) uses the click level and nothing below it:
+# A program's folder (ui/, cli/) uses the click level and, where it names it, rtl/; nothing else
+# below it:
 #
 #   radixconv_includes_only(TARGET FOLDERS <folders...>)
 #
 # checks, on every build where one of the target's sources changed, that its own sources include,
-# of the project's folders, only those named; any other include ("rtl/Utf8.h" from cli/) stops the
-# build with the file and the line.
+# of the project's folders, only those named; any other include ("conversion/Conversion.h" from
+# cli/) stops the build with the file and the line.
 function(radixconv_includes_only target)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   get_target_property(sources ${target} SOURCES)

@@ -1,17 +1,28 @@
 #pragma once
-// Text for people to read: a quoted text with every hidden control written out, numbers in
-// sub- and superscript digits, and words wrapped to a line's width. UTF-8 throughout
+// Text for people to read: pieces appended, a quoted text with every hidden control written out,
+// numbers in sub- and superscript digits, and words wrapped to a line's width. UTF-8 throughout
 // (rtl/Utf8.h).
 //   AppendEscaped(to, "1\r2")                -> to += "1\x0D2"
 //   SubscriptNumber(16)                      -> "₁₆"
 //   SuperscriptNumber(-1)                    -> "⁻¹"
 //   WrapWords("a b", "  ")                   -> "  a b\n"
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rtl {
+
+// Appends `parts` to `out` in order; no part may view `out` itself. Text made of pieces is built
+// this way rather than as a literal + a std::string: GCC 12 at -O3 takes such a sum for an
+// overlapping copy and warns (-Wrestrict, "__builtin_memcpy ... may overlap"), a false warning
+// that the warnings-as-errors build stops on.
+//   Append(out = "a", {"b", std::to_string(12), "щ"})   -> out == "ab12щ"
+//   Append(out, {})                                     -> out as it was
+inline void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) out += part;
+}
 
 // The characters that set the direction of the text around them, shown as nothing: the marks
 // (U+200E; U+200F and U+061C, the Arabic letter mark, which acts as one), the embeddings and

@@ -1,5 +1,6 @@
 // The rules of text: the digit alphabet, UTF-8 decoding, the columns a terminal shows, UTF-16
-// units, hidden controls written out, sub- and superscript numbers, wrapped words.
+// units, pieces appended, hidden controls written out, sub- and superscript numbers, wrapped
+// words.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -340,6 +341,19 @@ TEST(AppendEscaped, NamesControlCharactersByCodePointForATerminal) {
         rtl::AppendEscaped(to, row.text, false, rtl::ControlForm::Character);
         EXPECT_EQ(to, row.shown);
     }
+}
+
+TEST(Append, PartsInOrderAfterWhatWasThere) {
+    std::string out = "a";
+    rtl::Append(out, {"b", std::to_string(12), "", "\xD1\x89"});
+    EXPECT_EQ(out, "ab12\xD1\x89");
+    rtl::Append(out, {});
+    EXPECT_EQ(out, "ab12\xD1\x89");
+    // A part holding a NUL is appended whole, not cut there.
+    const std::string nul(1, '\0');
+    rtl::Append(out, {nul, "2"});
+    EXPECT_EQ(out.size(), 8u);
+    EXPECT_EQ(out.substr(6), nul + "2");
 }
 
 TEST(ScriptNumbers, SubscriptAndSuperscriptDigits) {
