@@ -5,8 +5,8 @@
 // printable line per input line, in order: the result, or "error: " and the message as the error
 // box shows it, with every byte a terminal would obey rather than show written out: a C0 control
 // or DEL (a NUL or a CR quoted from a box) and a byte that is not UTF-8 as \xHH, a C1 control
-// (U+0080-U+009F) or a bidirectional control (U+200E, U+200F, U+202A-U+202E, U+2066-U+2069)
-// as \u{HHHH}.
+// (U+0080-U+009F) or a direction mark (U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069;
+// rtl::IsDirectionMark) as \u{HHHH}.
 //   "16\t1A,8\t10\t5\n"  -> "26,5\n"
 //   "10\t5\n"            -> "error: В строке должно быть 4 поля, разделённых табуляцией, а их 2.\n"
 //   "1\r2\t1\t10\t0\n"   -> "error: '1\x0D2' is not a valid integer value.\n"

@@ -27,6 +27,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Io.h"
 #include "cli/Version.h"
+#include "rtl/Text.h"
 
 namespace {
 
@@ -64,11 +65,10 @@ std::string NotAloneReason(const std::string& option) {
     return option + " нельзя сочетать с другими аргументами";
 }
 
-// The parts appended in order (GCC 12 at -O3 misreads a literal + a temporary std::string as an
-// overlapping copy).
+// The parts joined into a text of their own, for a message made whole (rtl::Append).
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string text;
-    for (const std::string_view part : parts) text += part;
+    rtl::Append(text, parts);
     return text;
 }
 
@@ -77,15 +77,15 @@ std::string UsageText() {
     constexpr std::string_view kCall = "  radixconv-cli ";
     constexpr std::string_view kValues = "ОСНОВАНИЕ ЧИСЛО ОСНОВАНИЕ_РЕЗУЛЬТАТА ТОЧНОСТЬ";
     std::string text = "Использование:\n";
-    text += Joined({kCall, kValues, "\n"});
-    text += Joined({kCall, kBatchOption, "\n"});
-    text += Joined({kCall, "[", kExactOption, "] [", kStepsOption, "] ", kValues, "\n"});
-    text += Joined({kCall, kExactOption, " ", kBatchOption, "\n"});
-    text += Joined({kCall, kTasksOption, " N [", kSeedOption, " S] [", kKindOption, " ВИД] [",
-                    kAnswersOption, "]\n"});
-    text += Joined({kCall, kCheckOption, " ", kValues, " ОТВЕТ\n"});
-    text += Joined({kCall, kCheckOption, " ", kBatchOption, "\n"});
-    text += Joined({kCall, kShortHelpOption, " | ", kHelpOption, " | ", kVersionOption, "\n"});
+    rtl::Append(text, {kCall, kValues, "\n"});
+    rtl::Append(text, {kCall, kBatchOption, "\n"});
+    rtl::Append(text, {kCall, "[", kExactOption, "] [", kStepsOption, "] ", kValues, "\n"});
+    rtl::Append(text, {kCall, kExactOption, " ", kBatchOption, "\n"});
+    rtl::Append(text, {kCall, kTasksOption, " N [", kSeedOption, " S] [", kKindOption, " ВИД] [",
+                       kAnswersOption, "]\n"});
+    rtl::Append(text, {kCall, kCheckOption, " ", kValues, " ОТВЕТ\n"});
+    rtl::Append(text, {kCall, kCheckOption, " ", kBatchOption, "\n"});
+    rtl::Append(text, {kCall, kShortHelpOption, " | ", kHelpOption, " | ", kVersionOption, "\n"});
     return text;
 }
 

@@ -56,7 +56,7 @@ rtl::Extended PowerOfBase(std::uint8_t base, std::size_t k) {
 
     // A power of two: every product is exact, so base^k is 2^(bits * k), and the scheme overflows
     // exactly when that does (a square beyond the range means a result beyond it too).
-    if ((base & (base - 1u)) == 0) {
+    if (IsPowerOfTwoBase(base)) {
         const auto bits = static_cast<std::size_t>(std::countr_zero(base));
         if (k > (kTwoToPowerLimit - 1) / bits) throw rtl::EOverflow();
         return TwoTo(bits * k);

@@ -18,6 +18,14 @@
 
 rtl::Extended PowerOfBase(std::uint8_t base, std::size_t k);
 
+// Whether `base` is 2^bits with bits >= 1 (2, 4, 8, 16, 32, 64, 128): each of its digits is the
+// next std::countr_zero(base) bits, and each of its powers a power of two, so the readers, the
+// writer and PowerOfBase take such a base by shifts. Bases 0 and 1 are none.
+//   IsPowerOfTwoBase(16) -> true     IsPowerOfTwoBase(1) -> false     IsPowerOfTwoBase(0) -> false
+constexpr bool IsPowerOfTwoBase(std::uint8_t base) {
+    return base >= 2 && (base & (base - 1u)) == 0;
+}
+
 namespace power {
 
 // For each base, the largest k with base^k below 2^64 (0 for bases 0 and 1, whose powers need

@@ -53,7 +53,7 @@ int BitLength(rtl::Wide v) {
 // where this does not apply (a byte that is no digit goes to SumOfTerms for its error).
 //   ("10000000000000001", 16) -> 2^64 + 1 rounded to 2^64: {2^63, 1}, the bits of SumOfTerms
 bool SumPowerOfTwoDigits(const DigitRun& digits, std::uint8_t base, rtl::RoundedSignificand& sum) {
-    if (base < 2 || (base & (base - 1u)) != 0) return false;
+    if (!IsPowerOfTwoBase(base)) return false;
     const auto bits = static_cast<std::size_t>(std::countr_zero(base));
     const std::size_t n = digits.size();
     if (n * bits > 120) return false;
@@ -243,7 +243,7 @@ bool ReadExactNumeral(std::string_view text, std::uint8_t base, NumeralSums& num
 }
 
 bool ReadBinaryNumeral(std::string_view text, std::uint8_t base, BinaryNumeral& numeral) {
-    if (text.empty() || base < 2 || base > 16 || (base & (base - 1u)) != 0) return false;
+    if (text.empty() || base > 16 || !IsPowerOfTwoBase(base)) return false;
     const auto bits = static_cast<unsigned>(std::countr_zero(base));
     const NumeralRuns runs = SplitNumeral(text);
     // As the fraction's: beyond 120 bits of digits, zeros or not, the general reading forms

@@ -11,6 +11,7 @@
 #include "conversion/Checks.h"
 #include "conversion/Conversion.h"
 #include "conversion/Digits.h"
+#include "conversion/Power.h"
 #include "conversion/ReadNumeral.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Extended.h"
@@ -181,7 +182,7 @@ void CopyGroup(const std::array<char, kSize>& groups, std::size_t value, char* o
     std::memcpy(out, groups.data() + value * kWidth, kWidth);
 }
 
-bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && (base & (base - 1u)) == 0; }
+bool IsSmallPowerOfTwo(std::uint8_t base) { return base <= 16 && IsPowerOfTwoBase(base); }
 
 // The number of digits of base 2^bits (bits 1 to 4) that `width` bits make: width / bits rounded
 // up, without the processor's slow division by a number it cannot see beforehand.
@@ -367,9 +368,11 @@ std::size_t TransformNumberToChars(std::uint8_t srcBase, std::string_view srcTex
     const std::uint64_t v = split.integer;
     const Fraction f = split.fraction;
 
-    // Base 1 would never shrink the quotient below; base 0 fails at the first division.
+    // Base 1 would never shrink the quotient below; base 0 fails at the first division. Only 0
+    // is left below 2 after the check, but tested as "below 2" the writers are compiled knowing
+    // the base is 2 or more (IsPowerOfTwoBase's test of that costs them nothing).
     CheckTargetBase(trgBase);
-    if (trgBase == 0) throw rtl::EDivByZero();
+    if (trgBase < 2) throw rtl::EDivByZero();
 
     std::size_t length = WriteIntegerDigits(v, trgBase, out);
     if (f.m != 0) {

@@ -57,7 +57,6 @@ inline Extended CheckedResult(Extended r) {
 }
 
 inline Extended ExtAdd(Extended a, Extended b) { return CheckedResult(a.add(b)); }  // EOverflow
-inline Extended ExtSub(Extended a, Extended b) { return CheckedResult(a.sub(b)); }  // EOverflow
 inline Extended ExtMul(Extended a, Extended b) { return CheckedResult(a.mul(b)); }  // EOverflow
 // EZeroDivide for b == 0, EOverflow.
 inline Extended ExtDiv(Extended a, Extended b) {

@@ -58,17 +58,6 @@ constexpr Decoded DecodeUtf8(std::string_view text) {
     return {code, length};
 }
 
-// Whether `text` is well-formed UTF-8 throughout.
-//   IsUtf8("делимое") -> true     IsUtf8("\xFF") -> false     IsUtf8("") -> true
-constexpr bool IsUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = DecodeUtf8(text).length;
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 // A byte that is not 10xxxxxx: it starts a character (or is a malformed byte of its own).
 constexpr bool IsCharacterStart(unsigned char byte) { return (byte & 0xC0u) != 0x80u; }
 

@@ -101,11 +101,21 @@ public:
     Float80 fields() const {
         // Each field loaded at its own width from the ten bytes the unit stores: a wider load,
         // reaching past them into the padding (which a compiler may merge the reads into), cannot
-        // take the bytes straight from the store and waits for it to reach the cache.
+        // take the bytes straight from the store and waits for it to reach the cache. Each load
+        // names its own bytes as an operand, so the compiler writes both addresses itself: an
+        // offset put before an operand's text ("8+%2") is no address to every assembler. As
+        // arrays of bytes they alias the value, so its store stays before them. The significand's
+        // register is written before the second load reads its address, so it may not hold a
+        // part of that address ("=&r").
         std::uint64_t significand = 0;
         std::uint32_t signAndExponent = 0;
-        static_assert(kSignificandOffset == 0 && kExponentOffset == 8);
-        asm("movq %2, %0\n\tmovzwl 8+%2, %1" : "=r"(significand), "=r"(signAndExponent) : "m"(v_));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v_);
+        using Significand = const unsigned char[sizeof significand];
+        using SignAndExponent = const unsigned char[sizeof(std::uint16_t)];
+        asm("movq %2, %0\n\tmovzwl %3, %1"
+            : "=&r"(significand), "=r"(signAndExponent)
+            : "m"(*reinterpret_cast<Significand*>(bytes + kSignificandOffset)),
+              "m"(*reinterpret_cast<SignAndExponent*>(bytes + kExponentOffset)));
         return {significand, static_cast<std::uint16_t>(signAndExponent & kFloat80MaxExponent),
                 (signAndExponent & kSignBit) != 0};
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a group of jobs needs, only those that are missing.
 # Quick when everything is there.
-#   scripts/deps.sh GROUP...   (build, gui, test, bench, fuzz, screenshots, package, aarch64,
-#                               wasm, web, npm)
+#   scripts/deps.sh GROUP...   (build, gui, test, clang, bench, fuzz, screenshots, package,
+#                               aarch64, wasm, web, npm)
 # A name with an architecture (libgmp-dev:arm64) is a multiarch package: that architecture is
 # added to dpkg's first.
 set -euo pipefail
@@ -10,6 +10,8 @@ set -euo pipefail
 declare -A group=(
   [build]="g++ cmake ninja-build pkg-config libgmp-dev"
   [gui]="qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core librsvg2-bin"
+  # The second compiler the README promises; it builds with GCC's C++ library (from g++ above).
+  [clang]="clang"
   [test]="libgtest-dev libgmock-dev libmpfr-dev libgmp-dev xvfb xauth x11-utils xdotool xclip libx11-dev parallel bash-completion strace python3 at-spi2-core python3-pyatspi dbus bc"
   [bench]="libbenchmark-dev libmpfr-dev libgmp-dev libx11-dev hyperfine bc xvfb xauth x11-utils xdotool time valgrind"
   [fuzz]="clang libclang-rt-14-dev"

@@ -4,6 +4,8 @@
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 #   scripts/test.sh --release    optimised build (Release, -O3), as a user or packager builds it,
 #                                with warnings as errors, in build-release/
+#   scripts/test.sh --clang      the command line and its tests built with Clang (warnings as
+#                                errors, no sanitizers, no window) in build-clang/
 #   scripts/test.sh --soft       the extended real in software (RADIXCONV_SOFT_EXTENDED=ON), as
 #                                every machine without the x87 computes it, in build-soft/
 #   scripts/test.sh --aarch64    the command line and its tests cross-built for 64-bit ARM Linux
@@ -27,6 +29,10 @@ case "${1:-}" in
   --release)
     dir=build-release
     flags+=(-DCMAKE_BUILD_TYPE=Release) ;;
+  --clang)
+    dir=build-clang
+    groups=(build test clang)
+    flags+=(-DCMAKE_CXX_COMPILER=clang++ -DRADIXCONV_BUILD_GUI=OFF) ;;
   --soft)
     dir=build-soft
     flags+=(-DRADIXCONV_SOFT_EXTENDED=ON) ;;
@@ -38,7 +44,7 @@ case "${1:-}" in
     dir=build-wasm
     groups=(build test wasm)
     flags+=(--toolchain cmake/toolchains/wasm32-emscripten.cmake -DRADIXCONV_BUILD_GUI=OFF) ;;
-  *) echo "usage: scripts/test.sh [--sanitize | --release | --soft | --aarch64 | --wasm]" >&2; exit 2 ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --release | --clang | --soft | --aarch64 | --wasm]" >&2; exit 2 ;;
 esac
 
 bash scripts/deps.sh "${groups[@]}"

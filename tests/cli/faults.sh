@@ -256,6 +256,9 @@ row nul_short_first_line 1 "error: '' is not a valid integer value.${nl}26,5$nl"
 # Hidden controls in quoted text: C1 (U+009B is a CSI), bidirectional, bytes that are not UTF-8.
 row hidden_controls    1 "error: '\\u{009B}2J' is not a valid integer value.${nl}error: 'a\\u{202E}b\\u{2066}' is not a valid integer value.${nl}error: '\\xFF\\xC3' is not a valid integer value.${nl}error: 'щ…' is not a valid integer value.$nl" "" \
   'printf "\xC2\x9B2J\t1\t10\t0\na\xE2\x80\xAEb\xE2\x81\xA6\t1\t10\t0\n\xFF\xC3\t1\t10\t0\n\xD1\x89\xE2\x80\xA6\t1\t10\t0\n" | "$cli" --batch'
+# The Arabic letter mark reorders a line as U+200F does; it reached the terminal as it was.
+row arabic_letter_mark 1 "error: '1\\u{061C}2' is not a valid integer value.$nl" "" \
+  'printf "1\xD8\x9C2\t1\t10\t0\n" | "$cli" --batch'
 # The single-shot message written to a file stays exact.
 row hidden_controls_single 1 "" "'a"$'\xE2\x80\xAE'"b' is not a valid integer value.$nl" '"$cli" a$'"'"'\xE2\x80\xAE'"'"'b 1 10 0'
 # A bad numeral character is named on standard error with its line; after 100, a count.

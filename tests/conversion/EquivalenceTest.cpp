@@ -109,7 +109,10 @@ private:
 TEST(Equivalence, ConversionEqualsThePlainStepsOnSeededNumerals) {
     const unsigned srcBases[] = {0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 13, 15, 16, 17, 36, 100, 255};
     Numerals draw(20240611);
-    int compared = 0;
+    // Results and errors, each in numbers: a draw that made (nearly) every numeral fail, or none,
+    // would leave one side of the comparison untried.
+    int converted = 0;
+    int failed = 0;
     for (int i = 0; i < 120000; ++i) {
         Case c;
         c.srcBase = static_cast<std::uint8_t>(srcBases[draw.below(std::size(srcBases))]);
@@ -124,12 +127,16 @@ TEST(Equivalence, ConversionEqualsThePlainStepsOnSeededNumerals) {
         const unsigned t = draw.below(40);
         c.trgBase = static_cast<std::uint8_t>(t < 30 ? 2 + t % 15 : (t < 32 ? t - 30 : 17 + t));
         c.precision = static_cast<std::uint8_t>(draw.below(4) == 0 ? 255 : draw.below(70));
-        ASSERT_EQ(Got(c), Expected(c))
+        const std::string expected = Expected(c);
+        ASSERT_EQ(Got(c), expected)
             << "srcBase " << int{c.srcBase} << ", src '" << c.src << "', trgBase " << int{c.trgBase}
             << ", precision " << int{c.precision};
-        ++compared;
+        // An error is "<Class>: <message>"; a result has no colon.
+        ++(expected.find(": ") == std::string::npos ? converted : failed);
     }
-    EXPECT_EQ(compared, 120000);
+    // The seed gives 51575 results and 68425 errors; each must stay at least a third.
+    EXPECT_GE(converted, 40000);
+    EXPECT_GE(failed, 40000);
 }
 
 TEST(Equivalence, ExtremeNumeralsConvertAsThePlainSteps) {

@@ -3,8 +3,10 @@
 // it stands for; this checks every base and every exponent up to the first overflow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -26,6 +28,18 @@ std::string Outcome(rtl::Extended (*power)(std::uint8_t, std::size_t), std::uint
     if (!thrown.empty()) return thrown;
     const rtl::Float80 f = value.fields();
     return std::to_string(f.exponent) + " " + std::to_string(f.significand);
+}
+
+// The bases the readers, the writer and PowerOfBase take by shifts: those of whole bits, never 0
+// or 1 (a digit of no bits), nor a base with more than one bit set.
+TEST(IsPowerOfTwoBase, ExactlyTheBasesOfWholeBits) {
+    const unsigned kBases[] = {2, 4, 8, 16, 32, 64, 128};
+    for (unsigned base = 0; base < 256; ++base) {
+        SCOPED_TRACE(base);
+        const bool listed =
+            std::find(std::begin(kBases), std::end(kBases), base) != std::end(kBases);
+        EXPECT_EQ(IsPowerOfTwoBase(static_cast<std::uint8_t>(base)), listed);
+    }
 }
 
 TEST(PowerOfBase, EqualsBinaryExponentiationForEveryBaseAndExponent) {

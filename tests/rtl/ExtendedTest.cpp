@@ -33,12 +33,16 @@ static_assert(!rtl::ExtendedReal<std::uint64_t>);
 
 constexpr char kMax[] = "0xf.fffffffffffffffp+16380";  // the largest finite extended real
 
+// A checked subtraction: the engine makes none, but CheckedResult must raise for a difference
+// past the range as it does for a sum.
+rtl::Extended ExtSub(rtl::Extended a, rtl::Extended b) { return rtl::CheckedResult(a.sub(b)); }
+
 TEST(ExtendedArithmetic, RaisesWhereTheRangeIsLeft) {
     const rtl::Extended max = Ext(kMax);
     EXPECT_EQ(ThrownBy([&] { rtl::ExtMul(Ext("0x1p+16000"), Ext("0x1p+400")); }),
               "EOverflow: Floating point overflow");
     EXPECT_EQ(ThrownBy([&] { rtl::ExtAdd(max, max); }), "EOverflow: Floating point overflow");
-    EXPECT_EQ(ThrownBy([&] { rtl::ExtSub(Ext("-0xf.fffffffffffffffp+16380"), max); }),
+    EXPECT_EQ(ThrownBy([&] { ExtSub(Ext("-0xf.fffffffffffffffp+16380"), max); }),
               "EOverflow: Floating point overflow");
     EXPECT_EQ(ThrownBy([&] { rtl::ExtDiv(max, Ext("0x8p-4")); }),
               "EOverflow: Floating point overflow");

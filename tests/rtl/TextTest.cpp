@@ -1,5 +1,6 @@
 // The rules of text: the digit alphabet, UTF-8 decoding, the columns a terminal shows, UTF-16
-// units, hidden controls written out, sub- and superscript numbers, wrapped words.
+// units, pieces appended, hidden controls written out, sub- and superscript numbers, wrapped
+// words.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -13,6 +14,17 @@
 #include "rtl/Utf8.h"
 
 namespace {
+
+// Whether `text` is well-formed UTF-8 throughout: DecodeUtf8 taken over a whole text.
+//   IsUtf8("делимое") -> true     IsUtf8("\xFF") -> false     IsUtf8("") -> true
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = rtl::DecodeUtf8(text).length;
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
 
 TEST(Digits, OneAlphabetTwoCounts) {
     EXPECT_EQ(std::string(rtl::kDigitChars), "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -101,12 +113,12 @@ TEST(DecodeUtf8, WellFormedOrNot) {
         EXPECT_EQ(static_cast<std::uint32_t>(d.code), static_cast<std::uint32_t>(row.code));
         // A text that starts with no character is no UTF-8.
         if (row.length == 0 && !row.text.empty()) {
-            EXPECT_FALSE(rtl::IsUtf8(row.text));
+            EXPECT_FALSE(IsUtf8(row.text));
         }
     }
-    EXPECT_TRUE(rtl::IsUtf8(""));
-    EXPECT_TRUE(rtl::IsUtf8("делимое 1,5\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(rtl::IsUtf8("1,5\xFF"));
+    EXPECT_TRUE(IsUtf8(""));
+    EXPECT_TRUE(IsUtf8("делимое 1,5\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsUtf8("1,5\xFF"));
 }
 
 TEST(CharacterEnd, PastTheContinuationBytes) {
@@ -218,6 +230,39 @@ TEST(Utf16Units, CountsTheUnitsOfTheFirstBytes) {
     }
 }
 
+// Each direction mark by its kind, and the characters just outside each range of them.
+TEST(DirectionMarkOf, TheMarksByKind) {
+    using rtl::DirectionMark;
+    const struct {
+        const char* name;
+        char32_t code;
+        DirectionMark kind;
+    } kRows[] = {
+        {"arabic_semicolon_before", 0x061B, DirectionMark::None},
+        {"arabic_letter_mark", 0x061C, DirectionMark::RightToLeft},
+        {"after_arabic_letter_mark", 0x061D, DirectionMark::None},
+        {"zero_width_joiner", 0x200D, DirectionMark::None},  // invisible, but no direction
+        {"left_to_right_mark", 0x200E, DirectionMark::LeftToRight},
+        {"right_to_left_mark", 0x200F, DirectionMark::RightToLeft},
+        {"hyphen", 0x2010, DirectionMark::None},
+        {"paragraph_separator", 0x2029, DirectionMark::None},
+        {"left_to_right_embedding", 0x202A, DirectionMark::Embedding},
+        {"right_to_left_override", 0x202E, DirectionMark::Embedding},
+        {"narrow_no_break_space", 0x202F, DirectionMark::None},
+        {"invisible_plus", 0x2064, DirectionMark::None},
+        {"left_to_right_isolate", 0x2066, DirectionMark::Isolate},
+        {"pop_directional_isolate", 0x2069, DirectionMark::Isolate},
+        {"inhibit_symmetric_swapping", 0x206A, DirectionMark::None},
+        {"byte_order_mark", 0xFEFF, DirectionMark::None},
+        {"c1_control", 0x009B, DirectionMark::None},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(rtl::DirectionMarkOf(row.code), row.kind);
+        EXPECT_EQ(rtl::IsDirectionMark(row.code), row.kind != DirectionMark::None);
+    }
+}
+
 TEST(AppendEscaped, WritesOutWhatATerminalWouldObey) {
     const struct {
         const char* name;
@@ -243,6 +288,12 @@ TEST(AppendEscaped, WritesOutWhatATerminalWouldObey) {
          "a\xE2\x80\xAE"
          "b\xE2\x81\xA6",
          false, "a\\u{202E}b\\u{2066}"},
+        // The Arabic letter mark reorders as U+200F does, but lies apart from the other
+        // direction marks and was copied as it is.
+        {"arabic_letter_mark",
+         "1\xD8\x9C"
+         "2",
+         false, "1\\u{061C}2"},
         {"not_utf8", "\xFF\xC3", false, "\\xFF\\xC3"},
         {"cyrillic_and_ellipsis", "\xD1\x89\xE2\x80\xA6", false, "\xD1\x89\xE2\x80\xA6"},
         {"outside_the_basic_plane", "\xF0\x9F\x98\x80", false, "\xF0\x9F\x98\x80"},
@@ -290,6 +341,19 @@ TEST(AppendEscaped, NamesControlCharactersByCodePointForATerminal) {
         rtl::AppendEscaped(to, row.text, false, rtl::ControlForm::Character);
         EXPECT_EQ(to, row.shown);
     }
+}
+
+TEST(Append, PartsInOrderAfterWhatWasThere) {
+    std::string out = "a";
+    rtl::Append(out, {"b", std::to_string(12), "", "\xD1\x89"});
+    EXPECT_EQ(out, "ab12\xD1\x89");
+    rtl::Append(out, {});
+    EXPECT_EQ(out, "ab12\xD1\x89");
+    // A part holding a NUL is appended whole, not cut there.
+    const std::string nul(1, '\0');
+    rtl::Append(out, {nul, "2"});
+    EXPECT_EQ(out.size(), 8u);
+    EXPECT_EQ(out.substr(6), nul + "2");
 }
 
 TEST(ScriptNumbers, SubscriptAndSuperscriptDigits) {
