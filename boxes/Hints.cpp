@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rtl/Digits.h"
+#include "rtl/Text.h"
 #include "rtl/Utf8.h"
 
 namespace {
@@ -135,14 +136,22 @@ const char* InvisibleCharacterName(char32_t code) {
     // The TAB is a blank, named as one where it stands at an end of a box.
     if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F))
         return "управляющий символ";
+    // The direction marks by their kind, from the one list the escaping uses too.
+    switch (rtl::DirectionMarkOf(code)) {
+        case rtl::DirectionMark::LeftToRight:
+            return "знак письма слева направо";
+        case rtl::DirectionMark::RightToLeft:
+            return "знак письма справа налево";
+        case rtl::DirectionMark::Embedding:
+            return "знак направления текста";
+        case rtl::DirectionMark::Isolate:
+            return "знак изоляции направления текста";
+        case rtl::DirectionMark::None:
+            break;
+    }
     switch (code) {
         case 0x00AD:
             return "мягкий перенос";
-        case 0x200E:
-            return "знак письма слева направо";
-        case 0x061C:
-        case 0x200F:
-            return "знак письма справа налево";
         case 0x200B:
             return "пробел нулевой ширины";
         case 0x200C:
@@ -156,8 +165,6 @@ const char* InvisibleCharacterName(char32_t code) {
         default:
             break;
     }
-    if (code >= 0x202A && code <= 0x202E) return "знак направления текста";
-    if (code >= 0x2066 && code <= 0x2069) return "знак изоляции направления текста";
     return nullptr;
 }
 

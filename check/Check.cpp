@@ -14,11 +14,7 @@
 
 namespace {
 
-// The parts appended in order (GCC 12 at -O3 misreads a literal + a temporary std::string as an
-// overlapping copy).
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) out += part;
-}
+using rtl::Append;
 
 std::string Number(std::size_t n) { return std::to_string(n); }
 std::string Number(int n) { return std::to_string(n); }

@@ -37,11 +37,7 @@ std::string ShortDecimal(const std::string& text) {
     return text.substr(0, rtl::Utf8Forward(text, 0, kShown)) + std::string(rtl::kEllipsis);
 }
 
-// The parts appended in order. Every text of the answer is built by appending: GCC 12 at -O3
-// misreads a literal + a temporary std::string as an overlapping copy.
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) out += part;
-}
+using rtl::Append;
 
 // "число …" at the start of a sentence.
 std::string Capitalized(const std::string& text) {

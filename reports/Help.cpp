@@ -15,9 +15,7 @@
 
 namespace {
 
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) out += part;
-}
+using rtl::Append;
 
 constexpr std::string_view kBaseRange = "впишите основание от 2 до 16";
 

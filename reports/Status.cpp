@@ -20,11 +20,7 @@ namespace {
 // The widest exact value the line quotes whole; a longer one keeps its two ends.
 constexpr std::size_t kShownColumns = 2 * rtl::kKeptEachEnd;
 
-// Every text of the line is built by appending: GCC 12 at -O3 misreads a literal + a temporary
-// std::string as an overlapping copy.
-void Append(std::string& out, std::initializer_list<std::string_view> parts) {
-    for (const std::string_view part : parts) out += part;
-}
+using rtl::Append;
 
 // An exact result as the line quotes it: "…" where its digits go on, its ends where it is long,
 // the base in subscript.
