@@ -23,9 +23,6 @@
 
   // The wrong digit's place in the hand working, for the details: {part, position}, or null.
   let wrongDigit = null;
-  // How many clicks had been answered when the verdict was shown: one more makes it stale.
-  let answeredAtVerdict = 0;
-  const answered = () => performance.getEntriesByName('radixconv-result').length;
 
   function paragraph(className, text) {
     const element = document.createElement('p');
@@ -78,7 +75,6 @@
     stVerdict.classList.toggle('wrong', !verdict.right);
     stVerdict.hidden = false;
     wrongDigit = verdict.part === '' ? null : { part: verdict.part, position: verdict.position };
-    answeredAtVerdict = answered();
     highlightStep();
   }
 
@@ -105,10 +101,11 @@
     new MutationObserver(highlightStep).observe(dlgDetails, { childList: true, subtree: true });
   }
 
-  // Another click took the place of the one the verdict speaks of.
-  new PerformanceObserver(() => {
-    if (!stVerdict.hidden && answered() > answeredAtVerdict) clearVerdict();
-  }).observe({ type: 'mark' });
+  // Another click took the place of the one the verdict speaks of. A check's own click is heard
+  // here too, before its verdict is shown: the verdict it replaces goes with it.
+  document.addEventListener('radixconv:click', () => {
+    if (!stVerdict.hidden) clearVerdict();
+  });
 
   async function check() {
     let engine;
@@ -122,7 +119,7 @@
     const verdict = engine.check(answer);
     if (verdict.checked) showVerdict(verdict, answer);
     else clearVerdict();
-    // Each check answered, for whoever waits on it (the browser tests).
+    // For the browser tests only: each check answered.
     performance.mark('radixconv-verdict');
   }
 

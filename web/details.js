@@ -5,26 +5,22 @@
 // screen, so the page never does. Each row of the hand working carries the digit it gives
 // (data-part="integer|fraction", data-digit="<place>") for anything that wants to point at it.
 //
-// page.js calls window.radixconvDetails.update(engine, shown) after each click and when the
+// Each click is heard of through page.js's 'radixconv:click' event (the details are laid out
+// again when they are open); page.js calls window.radixconvDetails.update(engine, true) when the
 // details open, and plainText() for the copy button (the engine's plain text, as the window's).
 //
-// A classic script, not a module: Chromium refuses module scripts on a file:// page.
+// A classic script, not a module (Chromium refuses module scripts on a file:// page), loaded
+// after page.js.
 'use strict';
 
 (function () {
   const dlgDetails = document.getElementById('dlgDetails');
   const edDetails = document.getElementById('edDetails');
+  const { element } = window.radixconvPage;
 
   let engine = null;  // the engine once a click or the details asked for it
   let plain = '';     // the plain text of what is shown
   let tableCount = 0;  // for the captions' ids
-
-  function element(tag, className, text) {
-    const made = document.createElement(tag);
-    if (className) made.className = className;
-    if (text !== undefined) made.textContent = text;
-    return made;
-  }
 
   function tableOf(block) {
     const figure = element('div', 'details-table');
@@ -123,13 +119,19 @@
     printed = null;
   });
 
+  // After a click, and when the details open: the engine is kept for printing; the details are
+  // laid out again only when they are shown.
+  function update(clickEngine, shown) {
+    engine = clickEngine;
+    if (shown) show();
+  }
+
+  document.addEventListener('radixconv:click', (event) => {
+    update(event.detail.engine, dlgDetails.open);
+  });
+
   window.radixconvDetails = {
-    // After a click, and when the details open: the engine is kept for printing; the details are
-    // laid out again only when they are shown.
-    update(clickEngine, shown) {
-      engine = clickEngine;
-      if (shown) show();
-    },
+    update,
     plainText() {
       return plain;
     },

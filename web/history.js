@@ -7,7 +7,8 @@
 // it is left alone. Where the storage refuses (a private window, a full quota) the history is
 // simply not offered; the links work without it.
 //
-// A classic script, after page.js; it only moves the boxes' texts, the engine does the rest.
+// A classic script, after page.js (its 'radixconv:click' event and window.radixconvPage); it
+// only moves the boxes' texts, the engine does the rest.
 'use strict';
 
 (function () {
@@ -151,42 +152,15 @@
   });
 
   // The link to the boxes as they are now; on the clipboard, or (where the page may not write
-  // it) selected in a box of its own for Ctrl+C.
-  let copiedTimer = 0;
-  const copyCaption = btnCopyLink.textContent;
-  btnCopyLink.addEventListener('click', async () => {
-    const link = location.href.replace(/#.*$/, '') + '#' + fragmentOf(boxes.map((b) => b.value));
-    let copied = false;
-    try {
-      await navigator.clipboard.writeText(link);
-      copied = true;
-    } catch {
-      const spare = document.createElement('textarea');
-      spare.value = link;
-      spare.setAttribute('readonly', '');
-      spare.className = 'visually-hidden';
-      document.body.append(spare);
-      spare.select();
-      try {
-        copied = document.execCommand('copy');
-      } catch {
-        copied = false;
-      }
-      spare.remove();
-    }
-    clearTimeout(copiedTimer);
-    if (!copied) {
-      stLink.classList.remove('visually-hidden');
-      stLink.textContent = 'Не удалось скопировать ссылку: ' + link;
-      return;
-    }
-    btnCopyLink.textContent = 'Скопировано';
-    stLink.classList.add('visually-hidden');
-    stLink.textContent = 'Ссылка скопирована.';
-    copiedTimer = setTimeout(() => {
-      btnCopyLink.textContent = copyCaption;
-      stLink.textContent = '';
-    }, 2000);
+  // it) selected in a hidden box of its own and copied (page.js's copy buttons). Where neither
+  // works, the link is shown for the reader to copy.
+  const copyLink = window.radixconvPage.copyButton(btnCopyLink, {
+    status: stLink,
+    copied: 'Ссылка скопирована.',
+    failed: (link) => 'Не удалось скопировать ссылку: ' + link,
+  });
+  btnCopyLink.addEventListener('click', () => {
+    copyLink(location.href.replace(/#.*$/, '') + '#' + fragmentOf(boxes.map((b) => b.value)));
   });
 
   // An address with the boxes converts them; one typed in later or followed from elsewhere too.

@@ -9,16 +9,13 @@
 
 (function () {
   const byId = (id) => document.getElementById(id);
-  const edSrcBase = byId('edSrcBase');
-  const edSrcNum = byId('edSrcNum');
-  const edTrgBase = byId('edTrgBase');
-  const edTrgPrecision = byId('edTrgPrecision');
+  const inputBoxes = ['edSrcBase', 'edSrcNum', 'edTrgBase', 'edTrgPrecision'].map(byId);
+  const [edSrcBase, edSrcNum, edTrgBase] = inputBoxes;
   const edTrgNum = byId('edTrgNum');
   const btnTransform = byId('btnTransform');
   const btnSwap = byId('btnSwap');
   const dlgError = byId('dlgError');
   const { engineReady, showError } = window.radixconvPage;
-  const inputBoxes = [edSrcBase, edSrcNum, edTrgBase, edTrgPrecision];
 
   // Enter converts, as a click does (the keyboard's own Enter while composing a letter aside).
   // A held Enter converts once: its repeats would close each error box and open the next.

@@ -24,8 +24,8 @@
   const btnErrorOk = byId('btnErrorOk');
   const stAnnounce = byId('stAnnounce');
   const stEngine = byId('stEngine');
-  // The details are laid out by details.js (loaded after this script); the copy button copies
-  // their plain text.
+  // The details are laid out by details.js (loaded after this script): here when they open; the
+  // copy button copies their plain text.
   const details = () => window.radixconvDetails;
 
   // The engine starts loading at once; a click waits for it if it comes first. Its script is
@@ -68,9 +68,11 @@
     } else {
       showError(shown);
     }
-    // The words around the result and the error box (result.js).
+    // The one announcement of a click, for every script that follows it: the words around the
+    // result and the error box (result.js), the details (details.js), the link and the history
+    // (history.js), the verdict (check.js).
     document.dispatchEvent(new CustomEvent('radixconv:click', { detail: { shown, engine } }));
-    details().update(engine, dlgDetails.open);
+    // For the tests and the benchmark only: each click answered, and how long it took.
     performance.mark('radixconv-result');
     performance.measure('radixconv-click', 'radixconv-click', 'radixconv-result');
   }
@@ -122,45 +124,104 @@
     }
   });
 
-  // All of the details to the clipboard; where the asynchronous clipboard is not offered (a
-  // page served over plain http from another machine), the text is selected and copied. As in
-  // the window, the button says "Скопировано" for two seconds.
-  let copiedTimer = 0;
-  async function copyDetails() {
-    const text = details().plainText();
-    try {
-      await navigator.clipboard.writeText(text);
-    } catch {
+  // A copy button: copyButton(button, words) gives copy(text, shown), which puts the text on the
+  // clipboard. Where the asynchronous clipboard is not offered (a page served over plain http
+  // from another machine), the text is selected where the page shows it, `shown` (a text box or
+  // any element), or with none in a hidden box of its own, and the browser copies the selection.
+  // As in the window, the button then says "Скопировано" for two seconds, and words.status
+  // (where given) says words.copied to a screen reader. When nothing could be copied,
+  // words.failed(text) is said on the page: in words.status, or else on the button itself.
+  function copyButton(button, { status = null, copied = '', failed }) {
+    const caption = button.textContent;
+    let timer = 0;
+    return async (text, shown = null) => {
+      let done = true;
+      try {
+        await navigator.clipboard.writeText(text);
+      } catch {
+        done = copySelected(text, shown);
+      }
+      clearTimeout(timer);
+      if (!done) {
+        if (status === null) {
+          button.textContent = failed(text);
+        } else {
+          button.textContent = caption;
+          // Said on the page, not only to a screen reader.
+          status.classList.remove('visually-hidden');
+          status.textContent = failed(text);
+        }
+        return;
+      }
+      button.textContent = 'Скопировано';
+      if (status !== null) {
+        status.classList.add('visually-hidden');
+        status.textContent = copied;
+      }
+      timer = setTimeout(() => {
+        button.textContent = caption;
+        if (status !== null) status.textContent = '';
+      }, 2000);
+    };
+  }
+
+  // The text selected and copied by the browser: true when it says it copied. A text box gets
+  // the focus and its whole text selected; any other element its contents; with no element, a
+  // hidden read-only box holds the text for that time.
+  function copySelected(text, shown) {
+    let spare = null;
+    if (shown === null) {
+      spare = document.createElement('textarea');
+      spare.value = text;
+      spare.setAttribute('readonly', '');
+      spare.className = 'visually-hidden';
+      document.body.append(spare);
+      spare.select();
+    } else if (shown instanceof HTMLTextAreaElement || shown instanceof HTMLInputElement) {
+      shown.focus();
+      shown.select();
+    } else {
       const range = document.createRange();
-      range.selectNodeContents(edDetails);
+      range.selectNodeContents(shown);
       const selection = window.getSelection();
       selection.removeAllRanges();
       selection.addRange(range);
-      if (!document.execCommand('copy')) {
-        // Said on the page, not only to a screen reader.
-        stCopied.classList.remove('visually-hidden');
-        stCopied.textContent = 'Не удалось скопировать: текст выделен, нажмите Ctrl+C.';
-        return;
-      }
     }
-    btnCopy.textContent = 'Скопировано';
-    stCopied.classList.add('visually-hidden');
-    stCopied.textContent = 'Скопировано.';
-    clearTimeout(copiedTimer);
-    copiedTimer = setTimeout(() => {
-      btnCopy.textContent = 'Копировать';
-      stCopied.textContent = '';
-    }, 2000);
+    try {
+      return document.execCommand('copy');
+    } catch {
+      return false;
+    } finally {
+      spare?.remove();
+    }
   }
+
+  // All of the details: their plain text to the clipboard, or the details as shown selected.
+  const copyDetails = copyButton(btnCopy, {
+    status: stCopied,
+    copied: 'Скопировано.',
+    failed: () => 'Не удалось скопировать: текст выделен, нажмите Ctrl+C.',
+  });
 
   btnTransform.addEventListener('click', transform);
   btnDetails.addEventListener('click', openDetails);
   btnDetailsClose.addEventListener('click', closeDetails);
-  btnCopy.addEventListener('click', copyDetails);
+  btnCopy.addEventListener('click', () => copyDetails(details().plainText(), edDetails));
 
-  // For the page's other scripts (input.js, history.js, tasks.js, check.js): the one engine,
-  // the error box and the click they may ask for.
-  window.radixconvPage = { engineReady, showError, transform };
+  // An element made for the engine's words: its tag, its class (none when empty) and its text,
+  // put in as text and never read as markup.
+  function element(tag, className, text) {
+    const made = document.createElement(tag);
+    if (className) made.className = className;
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+
+  // For the page's other scripts (result.js, tasks.js, details.js, input.js, history.js,
+  // check.js): the one engine, the error box, the click they may ask for, the copy buttons'
+  // behaviour and the elements they lay out. A click itself they hear of through the
+  // 'radixconv:click' event above.
+  window.radixconvPage = { engineReady, showError, transform, copyButton, element };
 
   document.addEventListener('keydown', (event) => {
     // Ctrl+D opens the details, as in the window (and not the browser's bookmark). By the key's

@@ -4,7 +4,8 @@
 // from the engine (the click's help, hints and status, and staleText()); this only places them.
 //
 // A classic script, loaded after page.js: page.js announces each click with a 'radixconv:click'
-// event on the document, carrying what the click shows and the engine.
+// event on the document, carrying what the click shows and the engine, and lends its copy
+// buttons' behaviour (window.radixconvPage.copyButton).
 'use strict';
 
 (function () {
@@ -71,26 +72,12 @@
   }
 
   // The result to the clipboard; where the asynchronous clipboard is not offered, the result is
-  // selected and copied. The button says "Скопировано" for two seconds.
-  let copiedTimer = 0;
-  async function copyResult() {
-    try {
-      await navigator.clipboard.writeText(edTrgNum.value);
-    } catch {
-      edTrgNum.focus();
-      edTrgNum.select();
-      if (!document.execCommand('copy')) {
-        btnCopyResult.textContent = 'Выделено: нажмите Ctrl+C';
-        return;
-      }
-    }
-    btnCopyResult.textContent = 'Скопировано';
-    clearTimeout(copiedTimer);
-    copiedTimer = setTimeout(() => {
-      btnCopyResult.textContent = 'Копировать результат';
-    }, 2000);
-  }
-  btnCopyResult.addEventListener('click', copyResult);
+  // selected and copied (page.js's copy buttons). The button says "Скопировано" for two seconds,
+  // or, where nothing could be copied, what to do.
+  const copyResult = window.radixconvPage.copyButton(btnCopyResult, {
+    failed: () => 'Выделено: нажмите Ctrl+C',
+  });
+  btnCopyResult.addEventListener('click', () => copyResult(edTrgNum.value, edTrgNum));
 
   window.addEventListener('resize', fitResult);
   fitResult();

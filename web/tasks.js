@@ -24,6 +24,7 @@
   const lnkTasks = byId('lnkTasks');
   const btnTasksPrint = byId('btnTasksPrint');
   const formTitle = document.title;
+  const { element } = window.radixconvPage;
 
   // The page's one engine (page.js starts it).
   function engineForTasks() {
@@ -34,13 +35,6 @@
   function tasksRequest() {
     const params = new URLSearchParams(location.hash.replace(/^#/, ''));
     return params.has('tasks') ? params : null;
-  }
-
-  function element(tag, className, text) {
-    const made = document.createElement(tag);
-    if (className) made.className = className;
-    if (text !== undefined) made.textContent = text;
-    return made;
   }
 
   // The sheet as the engine made it: each task one line of TAB-separated fields, the box texts,
@@ -127,7 +121,7 @@
                                    request.get('kind') ?? '');
     if (sheet.error === '') showSheet(sheet);
     else showError(sheet.error);
-    // The tests wait for this mark: the view shows what the fragment asked for.
+    // For the browser tests only: the view shows what the fragment asked for.
     performance.mark('radixconv-tasks');
   }
 

@@ -101,6 +101,27 @@ describe('the check', () => {
     assert.equal(await page.$eval('#stVerdict', (element) => element.hasAttribute('data-key')), false);
   });
 
+  test('a check\'s own conversion keeps its verdict; a later failed conversion takes it away', async () => {
+    const page = await open();
+    await fill(page, ['10', '25', '2', '0']);
+    assert.equal((await checkAnswer(page, '10011')).key, 'reversed');
+    // The second check converts again: the verdict it shows is the new one, and it stays.
+    assert.deepEqual(await checkAnswer(page, '11001'), {
+      hidden: false, key: 'right', right: true, words: 'Верно: 11001.', answer: '11001',
+      marked: null, step: '',
+    });
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
+    assert.equal(await page.$eval('#stVerdict', (element) => element.hidden), false);
+    assert.equal(await page.$eval('#stVerdict', (element) => element.dataset.key), 'right');
+
+    // A conversion with a fault speaks of other boxes too: the verdict goes.
+    assert.deepEqual(await convert(page, ['10', '25', '1', '0']),
+      { error: 'TransformNumberStr. Основание системы счисления должно быть >= 2!' });
+    await closeErrorBox(page);
+    await page.waitForFunction(() => document.getElementById('stVerdict').hidden);
+    assert.equal(await page.$eval('#stVerdict', (element) => element.hasAttribute('data-key')), false);
+  });
+
   test('the details highlight the row of the hand working that gives the wrong digit', async () => {
     const page = await open();
     await fill(page, ['10', '25', '2', '0']);
