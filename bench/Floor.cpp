@@ -40,6 +40,8 @@ std::string_view Check(std::string_view line) {
 
 }  // namespace
 
+// The block loop is the same as in bench/GmpLoop.cpp, kept here on purpose: each yardstick is one small
+// program that can be read, and timed, on its own.
 int main() {
     std::vector<char> block(kBlockSize);
     std::string pending;

@@ -99,6 +99,8 @@ private:
 
 }  // namespace
 
+// The block loop is the same as in bench/Floor.cpp, kept here on purpose: each yardstick is one small
+// program that can be read, and timed, on its own.
 int main() {
     std::vector<char> block(kBlockSize);
     std::string pending;
