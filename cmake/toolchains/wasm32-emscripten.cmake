@@ -34,7 +34,7 @@ set(ENV{PKG_CONFIG_LIBDIR} ${EMSCRIPTEN_SYSROOT}/local/lib/pkgconfig:${EMSCRIPTE
 #                    only when it is small. Unbounded, it put every rarely taken path (a line's
 #                    errors, the check of answers) inside the hot function calling it, which
 #                    node then optimised whole, in the background, while the run went on in its
-#                    quick first translation (README, Performance: under node)
+#                    quick first translation (bench/README.md, under node)
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
