@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Spreading the batch with GNU parallel, as the README mentions and the manual page shows it: the blocks of
-# whole lines come back in the input's order, so the output is that of one process, byte for byte.
+# Spreading the batch with GNU parallel, as the README mentions and the manual page shows it: the
+# blocks of whole lines come back in the input's order, so the output is that of one process, byte
+# for byte.
 # Usage: parallel.sh PATH_TO_BENCH_INPUT PATH_TO_RADIXCONV_CLI
 set -uo pipefail
 input=$1
