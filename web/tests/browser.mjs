@@ -8,7 +8,8 @@
 //   RADIXCONV_CHROMIUM  that browser (default: /usr/bin/chromium, Debian's package)
 //   RADIXCONV_FIREFOX   that browser (default: /usr/bin/firefox-esr, Debian's package)
 import { createServer } from 'node:http';
-import { after, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync, statSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve, sep } from 'node:path';
@@ -87,7 +88,7 @@ export async function servePage({ compress = false } = {}) {
 
 // A file of page tests shares one browser and one server of the page: started before its first
 // test, closed after its last; `use(browser, server)` receives them once they are up.
-export function useBrowserAndServer(use) {
+function useBrowserAndServer(use) {
   let closeBrowser = null;
   let server = null;
   before(async () => {
@@ -100,6 +101,47 @@ export function useBrowserAndServer(use) {
   after(async () => {
     await server?.close();
     await closeBrowser?.();
+  });
+}
+
+// What a file of page tests opens its tabs with: one browser and one server of the page for the
+// whole file (`pages.browser` and `pages.server`, there once its first test runs), and every tab
+// it opens recorded in `pages.opened` until its end, when whatThePagesDid(pages), the file's last
+// test, finds that none made a request outside the page's own files or met an error.
+export function usePages() {
+  const pages = {
+    browser: null,
+    server: null,
+    opened: [],
+    // A new tab on `url` (the server's page unless said) in `where` (a browser or a browser
+    // context; this file's browser unless said), recorded; gives its page.
+    async open(viewport, { url = pages.server.url, where = pages.browser } = {}) {
+      return pages.keep(await openPage(where, url, viewport));
+    },
+    // Records a tab opened some other way (openPage's record of it); gives its page.
+    keep(record) {
+      pages.opened.push(record);
+      return record.page;
+    },
+  };
+  useBrowserAndServer((browser, server) => {
+    pages.browser = browser;
+    pages.server = server;
+  });
+  return pages;
+}
+
+// The last test of a file of page tests: it opened a tab, and none of the tabs it opened
+// (usePages) made a request outside the page's own files, logged a console error or threw.
+export function whatThePagesDid(pages) {
+  describe('what the page did', () => {
+    test('no request outside its own files, no console error, no exception', () => {
+      assert.ok(pages.opened.length > 0);
+      for (const record of pages.opened) {
+        assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
+        assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
+      }
+    });
   });
 }
 
@@ -200,14 +242,19 @@ export async function typeInto(page, id, text) {
   if (text !== '') await page.keyboard.type(text);
 }
 
-// Fills the four boxes in the form's order and clicks "Преобразовать"; then waits until the
-// click is answered (the page marks each answer on its performance timeline) and says what the
-// page shows: the result box's text, or the error box's.
-export async function convert(page, [srcBase, srcNum, trgBase, trgPrecision]) {
+// Types the four boxes in the form's order, as typeInto does.
+export async function fill(page, [srcBase, srcNum, trgBase, trgPrecision]) {
   await typeInto(page, 'edSrcBase', srcBase);
   await typeInto(page, 'edSrcNum', srcNum);
   await typeInto(page, 'edTrgBase', trgBase);
   await typeInto(page, 'edTrgPrecision', trgPrecision);
+}
+
+// Fills the four boxes in the form's order and clicks "Преобразовать"; then waits until the
+// click is answered (the page marks each answer on its performance timeline) and says what the
+// page shows: the result box's text, or the error box's.
+export async function convert(page, boxes) {
+  await fill(page, boxes);
   const marksBefore = await page.evaluate(() => performance.getEntriesByName('radixconv-result').length);
   await page.click('#btnTransform');
   await page.waitForFunction(

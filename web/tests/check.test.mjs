@@ -6,34 +6,14 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  checkAnswer, closeErrorBox, convert, openPage, typeInto, useBrowserAndServer,
+  checkAnswer, closeErrorBox, convert, fill, typeInto, usePages, whatThePagesDid,
 } from './browser.mjs';
 
-let browser;
-let server;
-const opened = [];
-
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
-
-async function open(viewport) {
-  const record = await openPage(browser, server.url, viewport);
-  opened.push(record);
-  return record.page;
-}
-
-async function fill(page, [srcBase, srcNum, trgBase, trgPrecision]) {
-  await typeInto(page, 'edSrcBase', srcBase);
-  await typeInto(page, 'edSrcNum', srcNum);
-  await typeInto(page, 'edTrgBase', trgBase);
-  await typeInto(page, 'edTrgPrecision', trgPrecision);
-}
+const pages = usePages();
 
 describe('the check', () => {
   test('the answer box and its button: labelled, under the result', async () => {
-    const page = await open();
+    const page = await pages.open();
     const form = await page.evaluate(() => {
       const box = document.getElementById('edAnswer');
       const button = document.getElementById('btnCheck');
@@ -73,7 +53,7 @@ describe('the check', () => {
   ];
   for (const [name, boxes, answer, key, right, marked, words, step, result] of rows) {
     test(`${boxes.join(' / ')} with the answer ${answer}: ${name}`, async () => {
-      const page = await open();
+      const page = await pages.open();
       await fill(page, boxes);
       const verdict = await checkAnswer(page, answer);
       assert.deepEqual(verdict, {
@@ -85,7 +65,7 @@ describe('the check', () => {
   }
 
   test('Enter in the answer box checks; a later conversion takes the verdict away', async () => {
-    const page = await open();
+    const page = await pages.open();
     await fill(page, ['10', '25', '2', '0']);
     await typeInto(page, 'edAnswer', '11001');
     const before = await page.evaluate(() => performance.getEntriesByName('radixconv-verdict').length);
@@ -102,7 +82,7 @@ describe('the check', () => {
   });
 
   test('a check\'s own conversion keeps its verdict; a later failed conversion takes it away', async () => {
-    const page = await open();
+    const page = await pages.open();
     await fill(page, ['10', '25', '2', '0']);
     assert.equal((await checkAnswer(page, '10011')).key, 'reversed');
     // The second check converts again: the verdict it shows is the new one, and it stays.
@@ -123,7 +103,7 @@ describe('the check', () => {
   });
 
   test('the details highlight the row of the hand working that gives the wrong digit', async () => {
-    const page = await open();
+    const page = await pages.open();
     await fill(page, ['10', '25', '2', '0']);
     await checkAnswer(page, '10011');
     await page.click('#btnDetails');
@@ -157,7 +137,7 @@ describe('the check', () => {
   });
 
   test('boxes with a fault: the error box, and no verdict', async () => {
-    const page = await open();
+    const page = await pages.open();
     await fill(page, ['10', '25', '1', '0']);
     await typeInto(page, 'edAnswer', '11001');
     await page.click('#btnCheck');
@@ -170,7 +150,7 @@ describe('the check', () => {
   });
 
   test('the answer is engine text: markup in it stays text', async () => {
-    const page = await open();
+    const page = await pages.open();
     await fill(page, ['10', '25', '2', '0']);
     const verdict = await checkAnswer(page, '<b>1</b>');
     assert.equal(verdict.answer, '<b>1</b>');
@@ -178,7 +158,7 @@ describe('the check', () => {
   });
 
   test('360 px wide: the check and its verdict fit', async () => {
-    const page = await open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    const page = await pages.open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     await fill(page, ['10', '25', '2', '0']);
     await checkAnswer(page, '10011');
     const layout = await page.evaluate(() => {
@@ -197,12 +177,4 @@ describe('the check', () => {
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

@@ -7,16 +7,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { convert, engine, openPage, useBrowserAndServer } from './browser.mjs';
+import { convert, engine, usePages, whatThePagesDid } from './browser.mjs';
 
-let browser;
-let server;
-const opened = [];
-
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
+const pages = usePages();
 
 // A page whose navigator has no clipboard, as an insecure page's has none; the real one is kept
 // aside as window.testClipboard for the test to read what was copied. With `refuse`, the
@@ -24,12 +17,10 @@ useBrowserAndServer((launched, served) => {
 // that moment is kept as window.testSelected: the focused box's selected text, else the
 // document's selection.
 async function open({ refuse = false } = {}) {
-  const record = await openPage(browser, server.url);
-  opened.push(record);
-  const page = record.page;
+  const page = await pages.open();
   // Firefox has these permissions from its preferences (browser.mjs), not over its protocol.
   if (engine === 'chromium') {
-    await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
+    await pages.browser.defaultBrowserContext().overridePermissions(new URL(pages.server.url).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   }
   await page.evaluate((refuseCopy) => {
@@ -111,7 +102,7 @@ describe('with no asynchronous clipboard the selection is copied', () => {
     await copyWith(page, 'btnCopyLink');
     assert.deepEqual(await shown(page, 'btnCopyLink', 'stLink'),
       { caption: 'Скопировано', status: 'Ссылка скопирована.', hiddenStatus: true });
-    assert.equal(await clipboardText(page), server.url + '#from=10&num=0,5&to=2&prec=3');
+    assert.equal(await clipboardText(page), pages.server.url + '#from=10&num=0,5&to=2&prec=3');
     assert.equal(await page.evaluate(() => document.querySelectorAll('textarea').length), 1);
     await captionBack(page, 'btnCopyLink', 'Копировать ссылку');
     assert.equal(await page.$eval('#stLink', (line) => line.textContent), '');
@@ -151,7 +142,7 @@ describe('where the browser refuses to copy, each button says so in its own word
     const page = await open({ refuse: true });
     await convert(page, ['16', '1A,8', '10', '5']);
     await copyWith(page, 'btnCopyLink');
-    const link = server.url + '#from=16&num=1A,8&to=10&prec=5';
+    const link = pages.server.url + '#from=16&num=1A,8&to=10&prec=5';
     assert.deepEqual(await shown(page, 'btnCopyLink', 'stLink'), {
       caption: 'Копировать ссылку',
       status: 'Не удалось скопировать ссылку: ' + link,
@@ -162,12 +153,4 @@ describe('where the browser refuses to copy, each button says so in its own word
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

@@ -8,27 +8,14 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  closeErrorBox, convert, detailsText, onlyIn, openPage, useBrowserAndServer,
+  closeErrorBox, convert, detailsText, onlyIn, usePages, whatThePagesDid,
 } from './browser.mjs';
 
 const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
 
-let browser;
-let server;
-const opened = [];
-
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
+const pages = usePages();
 
 const phone = { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
-
-async function open(viewport = phone) {
-  const record = await openPage(browser, server.url, viewport);
-  opened.push(record);
-  return record.page;
-}
 
 // Converts, then opens the details by their button, as a thumb does.
 async function convertAndOpen(page, boxes) {
@@ -66,7 +53,7 @@ function layout(page) {
 
 describe('the hand working', () => {
   test('10 / 0,1 / 2 / 20 at 360 px with touch: the chain in short numbers, the period marked', async () => {
-    const page = await open();
+    const page = await pages.open(phone);
     await convertAndOpen(page, ['10', '0,1', '2', '20']);
 
     // The answer, each fact once.
@@ -117,7 +104,7 @@ describe('the hand working', () => {
   });
 
   test('where the program\'s digits differ from the hand\'s, its working opens by itself', async () => {
-    const page = await open();
+    const page = await pages.open(phone);
     await convertAndOpen(page, ['10', '0,29', '10', '2']);
     const program = await page.$eval('#edDetails details', (d) => [d.open,
       [...[...d.querySelectorAll('table')].at(-1).rows].slice(1).map((row) => row.cells[2].textContent)]);
@@ -130,7 +117,7 @@ describe('the hand working', () => {
   });
 
   test('a long integer: each number cut in the middle, the table within its own scroll box', async () => {
-    const page = await open();
+    const page = await pages.open(phone);
     // The window's conversion stops at 2^63; the hand working does not.
     assert.deepEqual(await convert(page, ['16', 'F'.repeat(200), '10', '0']),
       { error: 'Invalid floating point operation.' });
@@ -147,7 +134,7 @@ describe('the hand working', () => {
 
 describe('the print', () => {
   test('prints the task, the result and the whole working, nothing cut', { skip: printMedia }, async () => {
-    const page = await open({ width: 360, height: 740 });
+    const page = await pages.open({ width: 360, height: 740 });
     await convert(page, ['16', 'ABCDEF0123,1', '3', '30']);
     // The details were never opened: the print shows them all the same.
     await page.emulateMediaType('print');
@@ -191,12 +178,4 @@ describe('the print', () => {
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

@@ -8,43 +8,35 @@ import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  closeErrorBox, convert, fileUrl, openPage, typeInto, useBrowserAndServer,
+  closeErrorBox, convert, fileUrl, fill, typeInto, usePages, whatThePagesDid,
 } from './browser.mjs';
 
-let browser;
-let server;
-const opened = [];
 const contexts = [];
 
 after(async () => {
   for (const context of contexts) await context.close();
 });
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
+const pages = usePages();
 
 // A tab in a browser context of its own: its storage starts empty and is shared only with the
 // tabs opened later in the same context.
 async function freshContext() {
-  const context = await browser.createBrowserContext();
+  const context = await pages.browser.createBrowserContext();
   contexts.push(context);
   return context;
 }
 
-// A page recorded until the end of the file, when none may have made an outside request or an
-// error. `where` is a browser or a context (both open tabs).
-async function open(url = server.url, viewport = undefined, where = null) {
-  const record = await openPage(where ?? await freshContext(), url, viewport);
-  opened.push(record);
-  return record.page;
+// A page recorded until the end of the file (usePages), in a fresh context unless `where` says
+// otherwise. `where` is a browser or a context (both open tabs).
+async function open(url = pages.server.url, viewport = undefined, where = null) {
+  return pages.open(viewport, { url, where: where ?? await freshContext() });
 }
 
 // Lets the page read and write the clipboard. Chromium asks for the permissions; Firefox knows
 // no such names and is given its clipboard by the profile's preferences instead.
 async function allowClipboard(page) {
   try {
-    await page.browserContext().overridePermissions(new URL(server.url).origin,
+    await page.browserContext().overridePermissions(new URL(pages.server.url).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   } catch {
     // Firefox: see above; a clipboard that does not work fails the test where it is read.
@@ -140,14 +132,14 @@ describe('typing', () => {
 
 describe('links', () => {
   test('an address with the boxes fills them and converts', async () => {
-    const page = await open(server.url + '#from=16&num=1A,8&to=10&prec=5');
+    const page = await open(pages.server.url + '#from=16&num=1A,8&to=10&prec=5');
     await answered(page, 0);
     assert.equal(await shown(page, 'edTrgNum'), '26,5');
     assert.deepEqual(await boxesOf(page), ['16', '1A,8', '10', '5']);
   });
 
   test('URLSearchParams rules: %2C is a comma, + a blank, a missing key an empty box', async () => {
-    const page = await open(server.url + '#num=1A%2C8&from=+16&prec=5');
+    const page = await open(pages.server.url + '#num=1A%2C8&from=+16&prec=5');
     await page.waitForFunction(() => document.getElementById('dlgError').open);
     // The target base is empty: the window's message for an empty box.
     assert.equal(await page.$eval('#dlgErrorText', (p) => p.textContent),
@@ -169,7 +161,7 @@ describe('links', () => {
     await page.waitForFunction(() => document.getElementById('stLink').textContent !== '');
     assert.equal(await page.$eval('#btnCopyLink', (b) => b.textContent), 'Скопировано');
     const link = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(link, server.url + '#from=%2410&num=a%20b%26c&to=2&prec=3');
+    assert.equal(link, pages.server.url + '#from=%2410&num=a%20b%26c&to=2&prec=3');
     // Opened, the copied link gives the same boxes.
     const again = await open(link);
     await again.waitForFunction(() => document.getElementById('dlgError').open);
@@ -178,7 +170,7 @@ describe('links', () => {
 
   test('a fragment with a tasks key is left alone', async () => {
     const fragment = '#tasks=20&seed=7&kind=mixed';
-    const page = await open(server.url + fragment);
+    const page = await open(pages.server.url + fragment);
     await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
     assert.equal(await page.evaluate(() => location.hash), fragment);
     assert.equal(await answers(page), 0);
@@ -192,7 +184,7 @@ describe('history', () => {
     [['2', '101,1', '10', '3'], '5,5'],
   ];
 
-  for (const [where, url] of [['http', () => server.url], ['file', () => fileUrl]]) {
+  for (const [where, url] of [['http', () => pages.server.url], ['file', () => fileUrl]]) {
     test(`three conversions are listed after a reload, newest first (${where})`, async () => {
       const context = await freshContext();
       const page = await open(url(), undefined, context);
@@ -231,11 +223,11 @@ describe('history', () => {
 
   test('the last boxes come back on the next visit without a fragment; 20 entries at most', async () => {
     const context = await freshContext();
-    const page = await open(server.url, undefined, context);
+    const page = await open(pages.server.url, undefined, context);
     for (let i = 1; i <= 22; ++i) {
       await convert(page, ['10', String(i), '2', '0']);
     }
-    const next = await open(server.url.replace(/#.*$/, ''), undefined, context);
+    const next = await open(pages.server.url.replace(/#.*$/, ''), undefined, context);
     assert.deepEqual(await boxesOf(next), ['10', '22', '2', '0']);
     assert.equal(await shown(next, 'edTrgNum'), '');
     const texts = await next.$$eval('#lstHistory a', (links) => links.map((a) => a.textContent));
@@ -259,7 +251,7 @@ describe('history', () => {
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
     });
-    await page.goto(server.url + '#from=16&num=1A,8&to=10&prec=5', { waitUntil: 'load' });
+    await page.goto(pages.server.url + '#from=16&num=1A,8&to=10&prec=5', { waitUntil: 'load' });
     await answered(page, 0);
     assert.equal(await shown(page, 'edTrgNum'), '26,5');
     assert.deepEqual(await convert(page, ['10', '255', '16', '0']), { result: 'FF' });
@@ -272,7 +264,7 @@ describe('history', () => {
 describe('phones and large text', () => {
   // Fills the history and opens the details, so that everything the page can show is laid out.
   async function fullPage(rootFont) {
-    const page = await open(server.url, phone);
+    const page = await open(pages.server.url, phone);
     if (rootFont) {
       await page.evaluate((size) => {
         document.documentElement.style.fontSize = size;
@@ -337,7 +329,7 @@ describe('phones and large text', () => {
   });
 
   test('the two base boxes have names of their own, the window\'s', async (t) => {
-    if ((await browser.version()).toLowerCase().includes('firefox')) {
+    if ((await pages.browser.version()).toLowerCase().includes('firefox')) {
       t.skip('the accessibility tree is read through Chromium\'s own protocol');
       return;
     }
@@ -358,7 +350,7 @@ describe('phones and large text', () => {
   });
 
   test('after an error the bad character is scrolled into view', async () => {
-    const page = await open(server.url, phone);
+    const page = await open(pages.server.url, phone);
     // The box was left scrolled to its end by the typing; the fault is far from it.
     const numeral = '1'.repeat(20) + 'x' + '1'.repeat(150);
     assert.deepEqual(await convert(page, ['10', numeral, '2', '5']),
@@ -402,12 +394,9 @@ describe('the engine', () => {
     });
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+    await page.goto(pages.server.url, { waitUntil: 'domcontentloaded' });
     await page.waitForFunction(() => document.getElementById('btnTransform').hasAttribute('aria-busy'));
-    await typeInto(page, 'edSrcBase', '16');
-    await typeInto(page, 'edSrcNum', '1A,8');
-    await typeInto(page, 'edTrgBase', '10');
-    await typeInto(page, 'edTrgPrecision', '5');
+    await fill(page, ['16', '1A,8', '10', '5']);
     await page.click('#btnTransform');
     const waiting = await page.$eval('#btnTransform', (b) => [b.getAttribute('aria-busy'), b.textContent]);
     assert.deepEqual(waiting, ['true', 'Загрузка…']);
@@ -456,12 +445,4 @@ describe('the engine', () => {
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

@@ -16,44 +16,29 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  closeErrorBox, convert, detailsText, engine, fileUrl, onlyIn, openPage, repository, typeInto,
-  useBrowserAndServer,
+  closeErrorBox, convert, detailsText, engine, fileUrl, onlyIn, repository, typeInto, usePages,
+  whatThePagesDid,
 } from './browser.mjs';
 
 const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli', 'radixconv-cli'));
 
-let browser;
-let server;
-const opened = [];
-
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
-
-// A page from the test server (or another address), recorded until the end of the file, when
-// every one of them must have made no request outside its own files and no error.
-async function open(url = server.url, viewport) {
-  const record = await openPage(browser, url, viewport);
-  opened.push(record);
-  return record.page;
-}
+const pages = usePages();
 
 function shown(page, id) {
   return page.$eval(`#${id}`, (element) => element.value);
 }
 
 describe('the click', () => {
-  for (const [where, url] of [['http', () => server.url], ['file', () => fileUrl]]) {
+  for (const [where, url] of [['http', () => pages.server.url], ['file', () => fileUrl]]) {
     test(`16 / 1A,8 / 10 / 5 gives 26,5 (${where})`, async () => {
-      const page = await open(url());
+      const page = await pages.open(undefined, { url: url() });
       assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
       assert.equal(await shown(page, 'edTrgNum'), '26,5');
     });
   }
 
   test('the form: captions tied to the boxes, in the window\'s order', async () => {
-    const page = await open();
+    const page = await pages.open();
     const form = await page.evaluate(() => {
       const texts = [];
       for (const element of document.querySelectorAll('#frmMain legend, #frmMain input, #frmMain textarea, #frmMain #btnTransform')) {
@@ -80,7 +65,7 @@ describe('the click', () => {
 
 describe('the error box', () => {
   test('target base 1: the message, the caption, the result kept, the focus returned', async (t) => {
-    const page = await open();
+    const page = await pages.open();
     assert.deepEqual(await convert(page, ['16', '1A,8', '10', '5']), { result: '26,5' });
     assert.deepEqual(await convert(page, ['16', '1A,8', '1', '5']), {
       error: 'TransformNumberStr. Основание системы счисления должно быть >= 2!',
@@ -136,7 +121,7 @@ describe('the error box', () => {
   ];
   for (const [name, boxes, message, box, [start, end]] of selections) {
     test(`after the error box, the fault is selected: ${name}`, async () => {
-      const page = await open();
+      const page = await pages.open();
       assert.deepEqual(await convert(page, boxes), { error: message });
       await closeErrorBox(page);
       const focus = await page.evaluate(() => {
@@ -148,7 +133,7 @@ describe('the error box', () => {
   }
 
   test('Escape closes the error box too, and the fault is selected', async () => {
-    const page = await open();
+    const page = await pages.open();
     assert.deepEqual(await convert(page, ['10', '1,2,3', '2', '5']), {
       error: 'DigitToInt. Неизвестный символ в представлении числа!',
     });
@@ -172,7 +157,7 @@ describe('the details', () => {
   ];
 
   test('Ctrl+D opens them for 10 / 0,29 / 10 / 2; the button too; they follow the next click', async () => {
-    const page = await open();
+    const page = await pages.open();
     const before = await page.evaluate(() => document.getElementById('edDetails').textContent);
     assert.equal(before, '');
     assert.deepEqual(await convert(page, ['10', '0,29', '10', '2']), { result: '0,28' });
@@ -206,7 +191,7 @@ describe('the details', () => {
   });
 
   test('before any click they say so', async () => {
-    const page = await open();
+    const page = await pages.open();
     await page.click('#btnDetails');
     await page.waitForFunction(() => document.getElementById('dlgDetails').open);
     assert.equal(await detailsText(page),
@@ -214,11 +199,11 @@ describe('the details', () => {
   });
 
   test('"Копировать" puts all of them on the clipboard', async () => {
-    const page = await open();
+    const page = await pages.open();
     // Firefox has these permissions from its preferences (browser.mjs), not over its protocol.
     if (engine === 'chromium') {
-      const context = browser.defaultBrowserContext();
-      await context.overridePermissions(new URL(server.url).origin,
+      const context = pages.browser.defaultBrowserContext();
+      await context.overridePermissions(new URL(pages.server.url).origin,
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     }
     await convert(page, ['10', '0,29', '10', '2']);
@@ -269,7 +254,7 @@ describe('the window\'s cases, the same as the native command line', () => {
     // The comparison is an extra of a build tree; the spelled-out answers are always checked.
     const withCli = existsSync(cli);
     if (!withCli) t.diagnostic(`no native command line at ${cli} to compare with: build it (scripts/test.sh) or set RADIXCONV_CLI`);
-    const page = await open();
+    const page = await pages.open();
     for (const [name, srcBase, srcNum, trgBase, precision, expected] of cases) {
       const onPage = await convert(page, [srcBase, srcNum, trgBase, precision]);
       if (onPage.error !== undefined) await closeErrorBox(page);
@@ -286,7 +271,7 @@ describe('the window\'s cases, the same as the native command line', () => {
 
 describe('small screens', () => {
   test('360 px wide: no sideways scrolling, every control within the width', async () => {
-    const page = await open(server.url, { width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    const page = await pages.open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     await convert(page, ['16', '1A,8', '10', '5']);
     await page.click('#btnDetails');
     await page.waitForFunction(() => document.getElementById('dlgDetails').open);
@@ -309,7 +294,7 @@ describe('small screens', () => {
   });
 
   test('a desktop at 200 % zoom (640 CSS pixels): no sideways scrolling', async () => {
-    const page = await open(server.url, { width: 640, height: 400, deviceScaleFactor: 2 });
+    const page = await pages.open({ width: 640, height: 400, deviceScaleFactor: 2 });
     await convert(page, ['10', '1,2,3', '2', '5']);
     const dialog = await page.$eval('#dlgError', (d) => {
       const box = d.getBoundingClientRect();
@@ -323,12 +308,4 @@ describe('small screens', () => {
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

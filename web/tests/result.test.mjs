@@ -6,23 +6,10 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-  closeErrorBox, convert, openPage, typeInto, useBrowserAndServer,
+  closeErrorBox, convert, typeInto, usePages, whatThePagesDid,
 } from './browser.mjs';
 
-let browser;
-let server;
-const opened = [];
-
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
-
-async function open(viewport) {
-  const record = await openPage(browser, server.url, viewport);
-  opened.push(record);
-  return record.page;
-}
+const pages = usePages();
 
 // What the error box shows: its caption, the message, and the help as its lines.
 function errorBox(page) {
@@ -65,7 +52,7 @@ describe('the error box says what is wrong', () => {
   ];
   for (const [name, boxes, message, help] of rows) {
     test(name, async () => {
-      const page = await open();
+      const page = await pages.open();
       assert.deepEqual(await convert(page, boxes), { error: message });
       assert.deepEqual(await errorBox(page), { caption: 'Ошибка — radixconv', message, help });
       await closeErrorBox(page);
@@ -73,7 +60,7 @@ describe('the error box says what is wrong', () => {
   }
 
   test('an invisible character pasted into the numeral is named by its code', async () => {
-    const page = await open();
+    const page = await pages.open();
     await typeInto(page, 'edSrcBase', '10');
     await typeInto(page, 'edSrcNum', '1');
     await page.keyboard.sendCharacter('\u200B');
@@ -112,14 +99,14 @@ describe('the status line', () => {
   ];
   for (const [name, boxes, result, status] of rows) {
     test(name, async () => {
-      const page = await open();
+      const page = await pages.open();
       assert.deepEqual(await convert(page, boxes), { result });
       assert.deepEqual(await resultShown(page), { value: result, stale: null, status });
     });
   }
 
   test('past 2⁶³−1 the conversion fails and the line gives the exact answer', async () => {
-    const page = await open();
+    const page = await pages.open();
     assert.deepEqual(await convert(page, ['16', 'FFFFFFFFFFFFFFFF', '10', '0']),
       { error: 'Invalid floating point operation.' });
     await closeErrorBox(page);
@@ -131,7 +118,7 @@ describe('the status line', () => {
 
 describe('a stale result is said, not erased', () => {
   test('after an edit of any box', async () => {
-    const page = await open();
+    const page = await pages.open();
     await convert(page, ['16', '1A,8', '10', '5']);
     await typeInto(page, 'edTrgBase', '2');
     assert.deepEqual(await resultShown(page), {
@@ -150,7 +137,7 @@ describe('a stale result is said, not erased', () => {
   });
 
   test('after a failed conversion', async () => {
-    const page = await open();
+    const page = await pages.open();
     await convert(page, ['10', '0,1', '2', '20']);
     assert.deepEqual(await convert(page, ['10', '0,1', '1', '20']),
       { error: 'TransformNumberStr. Основание системы счисления должно быть >= 2!' });
@@ -163,7 +150,7 @@ describe('a stale result is said, not erased', () => {
   });
 
   test('a failure before any result leaves nothing to call stale', async () => {
-    const page = await open();
+    const page = await pages.open();
     await convert(page, ['10', '', '2', '5']);
     await closeErrorBox(page);
     assert.deepEqual(await resultShown(page), { value: '', stale: null, status: 'Перевод не удался.' });
@@ -172,7 +159,7 @@ describe('a stale result is said, not erased', () => {
 
 describe('the whole result on a phone', () => {
   test('a 100-digit result is visible at 360 px, every digit, no sideways scrolling', async () => {
-    const page = await open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    const page = await pages.open({ width: 360, height: 740, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
     // 40 digits of the exact period, then the 80-bit real's own: 100 digits after the comma.
     const digits = '0,' + '0022'.repeat(10) + '010020010200001110102221122021112012101101200210221212010111';
     assert.deepEqual(await convert(page, ['10', '0,1', '3', '100']), { result: digits });
@@ -197,9 +184,9 @@ describe('the whole result on a phone', () => {
   });
 
   test('"Копировать результат" puts the result on the clipboard', async () => {
-    const page = await open();
+    const page = await pages.open();
     try {
-      await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
+      await pages.browser.defaultBrowserContext().overridePermissions(new URL(pages.server.url).origin,
         ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     } catch {
       // Firefox takes these permissions from its preferences, not over its protocol.
@@ -211,12 +198,4 @@ describe('the whole result on a phone', () => {
   });
 });
 
-describe('what the page did', () => {
-  test('no request outside its own files, no console error, no exception', () => {
-    assert.ok(opened.length > 0);
-    for (const record of opened) {
-      assert.deepEqual(record.outside, [], `requests outside the page from ${record.page.url()}`);
-      assert.deepEqual(record.errors, [], `errors on ${record.page.url()}`);
-    }
-  });
-});
+whatThePagesDid(pages);

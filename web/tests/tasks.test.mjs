@@ -15,7 +15,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
 import {
-  fileUrl, onlyIn, openTasks, repository, tasksScreenshots, useBrowserAndServer,
+  fileUrl, onlyIn, openTasks, repository, tasksScreenshots, usePages,
 } from './browser.mjs';
 
 const printMedia = onlyIn('chromium', 'print media is emulated over Chromium\'s protocol');
@@ -24,19 +24,10 @@ const cli = resolve(process.env.RADIXCONV_CLI ?? join(repository, 'build', 'cli'
 // The command line's pinned answer to --tasks 20 --seed 7 --answers (mixed is its default kind).
 const pinned = readFileSync(join(repository, 'tests', 'cli', 'tasks-seed-7.tsv'), 'utf8');
 
-let browser;
-let server;
-const opened = [];
+const pages = usePages();
 
-useBrowserAndServer((launched, served) => {
-  browser = launched;
-  server = served;
-});
-
-async function open(fragment, url = server.url, viewport) {
-  const record = await openTasks(browser, url, fragment, viewport);
-  opened.push(record);
-  return record.page;
+async function open(fragment, url = pages.server.url, viewport) {
+  return pages.keep(await openTasks(pages.browser, url, fragment, viewport));
 }
 
 // What the view shows: whether the form or the sheet is visible, the sheet's words, and its
@@ -71,7 +62,7 @@ function sheetOf(page) {
 }
 
 describe('the tasks view', () => {
-  for (const [where, url] of [['http', () => server.url], ['file', () => fileUrl]]) {
+  for (const [where, url] of [['http', () => pages.server.url], ['file', () => fileUrl]]) {
     test(`#tasks=20&seed=7&kind=mixed lists the command line's 20 tasks and their key (${where})`, async () => {
       const page = await open('tasks=20&seed=7&kind=mixed', url());
       const shown = await sheetOf(page);
@@ -179,13 +170,13 @@ describe('the tasks view', () => {
   test('the sheet and the key page as pictures', { skip: printMedia }, async () => {
     const folder = resolve(process.env.RADIXCONV_SCREENSHOTS ?? mkdtempSync(join(tmpdir(), 'radixconv-tasks-')));
     mkdirSync(folder, { recursive: true });
-    const pictures = await tasksScreenshots(browser, server.url, folder);
+    const pictures = await tasksScreenshots(pages.browser, pages.server.url, folder);
     for (const picture of pictures) assert.ok(existsSync(picture), picture);
     console.log(`pictures: ${pictures.join(' ')}`);
   });
 
   test('no request outside the page and no error on any page opened', () => {
-    for (const record of opened) {
+    for (const record of pages.opened) {
       assert.deepEqual(record.outside, []);
       assert.deepEqual(record.errors, []);
     }
