@@ -319,13 +319,23 @@ void ReadDigits(std::string_view digits, std::uint8_t base, mpz_class& value) {
         value = 0;
         return;
     }
-    std::vector<unsigned char> values(digits.size() - first);
+    // A run of a few dozen digits, as a batch line has where an unsigned long holds fewer
+    // (WebAssembly), keeps its values on the stack: such a line allocates nothing of its own.
+    constexpr std::size_t kStackDigits = 64;
+    const std::size_t count = digits.size() - first;
+    unsigned char onStack[kStackDigits];
+    std::vector<unsigned char> onHeap;
+    unsigned char* values = onStack;
+    if (count > kStackDigits) {
+        onHeap.resize(count);
+        values = onHeap.data();
+    }
     for (std::size_t i = first; i < digits.size(); ++i)
         values[i - first] = rtl::kExactDigitValues[static_cast<unsigned char>(digits[i])];
     // At most 6 bits a digit of a base below 37, and one limb more than the value takes.
-    const auto limbs = static_cast<mp_size_t>(values.size() * 6 / GMP_NUMB_BITS + 2);
+    const auto limbs = static_cast<mp_size_t>(count * 6 / GMP_NUMB_BITS + 2);
     mp_limb_t* out = mpz_limbs_write(value.get_mpz_t(), limbs);
-    const mp_size_t size = mpn_set_str(out, values.data(), values.size(), base);
+    const mp_size_t size = mpn_set_str(out, values, count, base);
     mpz_limbs_finish(value.get_mpz_t(), size);
 }
 
