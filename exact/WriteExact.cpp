@@ -395,7 +395,10 @@ bool TransformShort(const ExactNumeral& parts, std::uint8_t srcBase, std::uint8_
         den *= srcBase;
         if (den > kSmallModulus) return false;
     }
-    number.text.reserve(std::numeric_limits<unsigned long>::digits + precision + 3);
+    // Only ever grown: a C++ library may take a smaller reserve as a request to shrink, which
+    // would make a batch of lines allocate on every line whose precision is below the last one's.
+    const std::size_t room = std::numeric_limits<unsigned long>::digits + precision + 3;
+    if (number.text.capacity() < room) number.text.reserve(room);
     AppendShortInteger(ShortDigits(parts.integer, srcBase), trgBase, number.text);
     const unsigned long rest = ShortDigits(parts.fraction, srcBase);
     if (rest == 0) return true;
