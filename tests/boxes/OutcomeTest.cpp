@@ -14,6 +14,14 @@ namespace {
 // The order of faults, in one table: the number boxes are read first (the precision, the target
 // base, then the source base), then the numeral from the left, then the conversion; the first
 // fault met is the click's, with its kind, its box and its byte.
+// An 'x' after 5000 zeros' worth of power: appended, since GCC 12 at -O3 misreads a literal + a
+// temporary string as an overlapping copy.
+std::string XThenZeros() {
+    std::string text = "x";
+    text.append(5000, '0');
+    return text;
+}
+
 struct OutcomeCase {
     const char* name;
     BoxTexts boxes;  // source base, numeral, target base, precision
@@ -185,7 +193,7 @@ const OutcomeCase kCases[] = {
      std::nullopt,
      FaultKind::Overflow},
     {"overflow_before_bad_character",
-     {"10", "x" + std::string(5000, '0'), "10", "5"},
+     {"10", XThenZeros(), "10", "5"},
      true,
      "Floating point overflow.",
      std::nullopt,
